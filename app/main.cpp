@@ -1,0 +1,85 @@
+// The game's executable: command line, storage, and the main loop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/Core/Engine.h"
+#include "engine/Log/Log.h"
+#include "engine/Platform/Platform.h"
+#include "engine/Storage/Preferences.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/SceneData.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void OnSignal(int) { g_stop = true; }
+
+struct Options {
+    bool headless = false;
+    long frames = -1;
+    std::string dataDir;
+    std::string sceneDataDir;
+    bool mobile = false;
+};
+
+int Run(const Options& options) {
+    engine::Platform::SetMobile(options.mobile);
+    if (!options.sceneDataDir.empty()) SceneData::SetDirectory(options.sceneDataDir);
+
+    if (!options.headless) {
+        std::fprintf(stderr, "korvell: this build has no window yet; run it with --headless\n");
+        return 2;
+    }
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? engine::Preferences::DefaultDirectory("korvell")
+                               : std::filesystem::path(options.dataDir);
+
+    engine::Engine engine;
+    engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
+    RegisterScenes(engine);
+    engine.LoadSceneNow(GameplayScene::Name);
+
+    // Headless frames advance by a fixed step so runs repeat exactly.
+    constexpr float Step = 1.0f / 60.0f;
+    for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
+         ++frame) {
+        engine.Step(Step);
+        if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Korvell: train your force, fight for cups, travel five worlds."};
+    Options options;
+    app.add_flag("--headless", options.headless, "Run without a window, sound or input devices");
+    app.add_option("--frames", options.frames, "Stop after this many frames (default: run until closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved game (default: $XDG_DATA_HOME/korvell or ~/.local/share/korvell)");
+    app.add_option("--scene-data", options.sceneDataDir, "Folder of the scene data (default: the game's data/)");
+    app.add_flag("--mobile", options.mobile, "Behave as a phone: on-screen controls, the mouse acts as a finger");
+    CLI11_PARSE(app, argc, argv);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+        std::fprintf(stderr, "korvell: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Behaviour attached to a game object. It is live while enabled and its object is active in
+// the hierarchy. The engine calls the lifecycle steps below; override what you need.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *_owner; }
+    Transform& transform() const;
+
+    // The component's own flag. Default: true.
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsLive() const;
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Lifecycle steps, in the order the engine calls them.
+    virtual void Awake() {}      // creation step: once, when the object is first active
+    virtual void OnEnable() {}   // each time it becomes live
+    virtual void Start() {}      // once, before its first frame
+    virtual void Update() {}     // every frame while live
+    virtual void LateUpdate() {} // after every frame while live
+    virtual void OnDisable() {}  // each time it stops being live
+    virtual void OnDestroy() {}  // when destroyed (only if it was ever created)
+
+    // Starts a timed sequence owned by this component; it runs at once up to its first wait.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops a sequence of this component; its remaining steps never run.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Calls `call` after `delaySeconds` of scaled time, under a name that can be cancelled.
+    void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+    // Calls `call` after `delaySeconds`, then every `repeatSeconds`.
+    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableDelivered = false;
+    bool _started = false;
+    bool _destroyed = false;
+    bool _waitingForConstruction = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/EngineSystem.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Scheduler.h"
+#include "engine/Core/Time.h"
+
+namespace engine {
+
+class Preferences;
+
+// One running game: clock, objects, sequences, backends and the frame loop.
+// Exactly one engine is current at a time; tests make their own.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine made last and still alive.
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    Scene& scene() { return *_scene; }
+    Scheduler& scheduler() { return _scheduler; }
+    TimeState& time() { return _time; }
+
+    // Runs one frame with the given real elapsed seconds (capped by TimeState::maximumDeltaTime).
+    void Step(float realDeltaSeconds);
+
+    // Registers a scene builder under a name.
+    void RegisterScene(std::string name, std::function<void()> builder);
+    bool HasScene(const std::string& name) const { return _sceneBuilders.contains(name); }
+    // Loads a scene at the end of the current frame; unknown names are reported and ignored.
+    void LoadScene(const std::string& name);
+    // Unloads and builds at once (start-up and tests).
+    void LoadSceneNow(const std::string& name);
+    const std::string& ActiveSceneName() const { return _activeScene; }
+
+    // Key-value preference storage; the game's saved records live here.
+    void SetPreferences(std::unique_ptr<Preferences> preferences);
+    Preferences& Prefs();
+
+    // Adds a backend; it lives as long as the engine. Returns it for convenience.
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : _systems)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Asks the main loop to stop after this frame.
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+private:
+    static Engine* s_current;
+    Engine* _previous = nullptr;
+
+    TimeState _time;
+    Scheduler _scheduler;
+    std::unique_ptr<Preferences> _preferences;
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::unique_ptr<Scene> _scene;
+    std::map<std::string, std::function<void()>> _sceneBuilders;
+    std::optional<std::string> _pendingScene;
+    std::string _activeScene;
+    bool _quitRequested = false;
+};
+
+}  // namespace engine

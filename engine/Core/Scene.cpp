@@ -1,0 +1,238 @@
+#include "engine/Core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Core/Engine.h"
+
+namespace engine {
+
+Scene::~Scene() {
+    for (GameObject* root : Roots()) DestroyImmediate(*root);
+    _needsCompact = true;
+    Compact();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *_objects.back();
+    if (parent) {
+        object._activeInHierarchy = parent->gameObject()._activeInHierarchy;
+        object._transform._parent = parent;
+        parent->_children.push_back(&object._transform);
+    }
+    return object;
+}
+
+void Scene::Register(Component& component) {
+    _components.push_back(&component);
+    if (Constructing()) {
+        component._waitingForConstruction = true;
+        _pendingWake.push_back(&component);
+        return;
+    }
+    Wake(component);
+}
+
+void Scene::EndConstruction() {
+    if (--_constructionDepth > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(_pendingWake);
+    for (Component* c : pending) c->_waitingForConstruction = false;
+    for (Component* c : pending) {
+        if (c->_destroyed || !c->_owner->ActiveInHierarchy()) continue;
+        Wake(*c);
+    }
+}
+
+void Scene::Wake(Component& c) {
+    if (c._destroyed || c._waitingForConstruction || !c._owner->ActiveInHierarchy()) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        c.Awake();
+    }
+    if (c._enabled && c._owner->ActiveInHierarchy()) DeliverEnable(c);
+}
+
+void Scene::DeliverEnable(Component& c) {
+    if (c._enableDelivered || c._destroyed) return;
+    c._enableDelivered = true;
+    c.OnEnable();
+}
+
+void Scene::DeliverDisable(Component& c) {
+    if (!c._enableDelivered) return;
+    c._enableDelivered = false;
+    c.OnDisable();
+}
+
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object._transform.Children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Scene::Activate(GameObject& object) {
+    // Parents wake before their children; children switched off themselves stay asleep.
+    object._activeInHierarchy = true;
+    for (std::size_t i = 0; i < object._components.size(); ++i) Wake(*object._components[i]);
+    const std::vector<Transform*> children = object._transform.Children();
+    for (Transform* child : children) {
+        GameObject& c = child->gameObject();
+        if (c._activeSelf && !c._activeInHierarchy && object._activeInHierarchy) Activate(c);
+    }
+}
+
+void Scene::Deactivate(GameObject& object) {
+    // Children leave before their parents.
+    const std::vector<Transform*> children = object._transform.Children();
+    for (Transform* child : children) {
+        GameObject& c = child->gameObject();
+        if (c._activeInHierarchy) Deactivate(c);
+    }
+    object._activeInHierarchy = false;
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& c = *object._components[i];
+        DeliverDisable(c);
+        _engine.scheduler().StopAll(c);
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroying) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->_destroying = true;
+    _pendingObjectDestroy.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) { _pendingComponentDestroy.emplace_back(&component); }
+
+void Scene::DestroyImmediate(GameObject& object) {
+    if (object._dead) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->_destroying = true;
+    if (object._activeInHierarchy) Deactivate(object);
+    // Destroy steps, children first.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject& o = **it;
+        for (std::size_t i = 0; i < o._components.size(); ++i) {
+            Component& c = *o._components[i];
+            if (c._destroyed) continue;
+            _engine.scheduler().StopAll(c);
+            _engine.scheduler().CancelAllInvokes(c);
+            c._destroyed = true;
+            if (c._awoken) c.OnDestroy();
+        }
+    }
+    if (Transform* parent = object._transform._parent) parent->DetachChild(&object._transform);
+    object._transform._parent = nullptr;
+    for (GameObject* o : subtree) {
+        o->_transform._children.clear();
+        o->_keepOnLoad = false;
+        o->_dead = true;
+    }
+    _needsCompact = true;
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    if (c._destroyed) return;
+    DeliverDisable(c);
+    _engine.scheduler().StopAll(c);
+    _engine.scheduler().CancelAllInvokes(c);
+    c._destroyed = true;
+    if (c._awoken) c.OnDestroy();
+    // The memory goes at the next compaction, once nothing lists it.
+    auto& list = c._owner->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        _graveyard.push_back(std::move(*it));
+        list.erase(it);
+    }
+    _needsCompact = true;
+}
+
+void Scene::KeepOnLoad(GameObject& object) { object._transform.Root().gameObject()._keepOnLoad = true; }
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : _objects)
+        if (!o->_dead && o->_activeInHierarchy && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> result;
+    for (const auto& o : _objects)
+        if (!o->_dead && o->_activeInHierarchy && o->tag == tag) result.push_back(o.get());
+    return result;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : _objects)
+        if (!o->_dead && o->_activeInHierarchy && o->name == name) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : _objects)
+        if (!o->_dead && !o->_transform._parent) roots.push_back(o.get());
+    return roots;
+}
+
+void Scene::RunStarts() {
+    // Components created by a start step start in the same pass.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (c->_destroyed || c->_started || !c->_awoken || c->_waitingForConstruction || !c->IsLive()) continue;
+        c->_started = true;
+        c->Start();
+    }
+}
+
+void Scene::RunUpdates() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->IsLive()) c->Update();
+    }
+}
+
+void Scene::RunLateUpdates() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->IsLive()) c->LateUpdate();
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // Destroy steps may destroy more; keep going until nothing is pending.
+    while (!_pendingObjectDestroy.empty() || !_pendingComponentDestroy.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(_pendingComponentDestroy);
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(_pendingObjectDestroy);
+        for (auto& ref : objects)
+            if (GameObject* o = ref.Get()) DestroyImmediate(*o);
+        Compact();
+    }
+    Compact();
+}
+
+void Scene::UnloadAllButKept() {
+    for (GameObject* root : Roots())
+        if (!root->_keepOnLoad) DestroyImmediate(*root);
+    FlushDestroyed();
+}
+
+void Scene::Compact() {
+    if (!_needsCompact) return;
+    _needsCompact = false;
+    std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
+    _graveyard.clear();
+    std::erase_if(_objects, [](const auto& o) { return o->_dead; });
+}
+
+}  // namespace engine

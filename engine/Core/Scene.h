@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/GameObject.h"
+
+namespace engine {
+
+class Engine;
+
+// Owns the game objects and their components and drives their lifecycle steps.
+class Scene {
+public:
+    explicit Scene(Engine& engine) : _engine(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return _engine; }
+
+    // Creates an active object, optionally under a parent.
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+
+    // Marks for destruction at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Destroys now: disable steps, destroy steps, then the objects go.
+    void DestroyImmediate(GameObject& object);
+    // Keeps the object's root across scene loads.
+    void KeepOnLoad(GameObject& object);
+
+    // First active object with the tag, or nullptr.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // First active object with the name, or nullptr.
+    GameObject* Find(std::string_view name) const;
+    // First live component of type T in creation order (or any, with includeInactive).
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && (includeInactive || c->IsLive())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (Component* c : _components)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroyed() && (includeInactive || c->IsLive())) result.push_back(t);
+        return result;
+    }
+
+    // Inside a construction scope, creation steps wait until the outermost scope ends, so a
+    // builder can configure components before they wake. Scopes nest.
+    void BeginConstruction() { ++_constructionDepth; }
+    void EndConstruction();
+    bool Constructing() const { return _constructionDepth > 0; }
+
+    // Frame steps, called by the engine in this order.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroyed();
+    // Destroys every root object that is not kept across loads.
+    void UnloadAllButKept();
+
+    std::size_t ObjectCount() const { return _objects.size(); }
+    std::size_t ComponentCount() const { return _components.size(); }
+    // Root objects in creation order.
+    std::vector<GameObject*> Roots() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void Wake(Component& component);
+    void DeliverEnable(Component& component);
+    void DeliverDisable(Component& component);
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void Compact();
+
+    Engine& _engine;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;  // creation order; compacted at the end of the frame
+    std::vector<std::unique_ptr<Component>> _graveyard;
+    std::vector<Component*> _pendingWake;
+    std::vector<Ref<GameObject>> _pendingObjectDestroy;
+    std::vector<Ref<Component>> _pendingComponentDestroy;
+    int _constructionDepth = 0;
+    bool _needsCompact = false;
+};
+
+// Opens a construction scope for as long as it lives.
+class ConstructionScope {
+public:
+    explicit ConstructionScope(Scene& scene) : _scene(scene) { _scene.BeginConstruction(); }
+    ~ConstructionScope() { _scene.EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+private:
+    Scene& _scene;
+};
+
+}  // namespace engine

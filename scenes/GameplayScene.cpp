@@ -1,0 +1,53 @@
+#include "scenes/GameplayScene.h"
+
+#include "engine/Core/SceneApi.h"
+#include "engine/Math/Mathf.h"
+#include "scenes/SceneData.h"
+#include "src/core/EntryPoint.h"
+#include "src/core/GameManager.h"
+#include "src/core/Gameplay.h"
+
+namespace GameplayScene {
+
+namespace {
+
+void ConfigureGameManager(GameManager& gm, const nlohmann::json& data) {
+    gm.impactForce = data.value("impactForce", gm.impactForce);
+    gm.impactForcePerClickBonus = data.value("impactForcePerClickBonus", gm.impactForcePerClickBonus);
+    gm.impactForceMultiplier = data.value("impactForceMultiplier", gm.impactForceMultiplier);
+    gm.boosterForceFactor = data.value("boosterForceFactor", gm.boosterForceFactor);
+    gm.cupCounter = data.value("cupCounter", gm.cupCounter);
+    gm.playerHealth = data.value("playerHealth", gm.playerHealth);
+    gm.beltsPurchased = data.value("beltsPurchased", gm.beltsPurchased);
+    gm.beltCurrentEquipSkin = data.value("beltCurrentEquipSkin", gm.beltCurrentEquipSkin);
+    gm.petsPurchased = data.value("petsPurchased", gm.petsPurchased);
+    gm.petCurrentEquipSkin = data.value("petCurrentEquipSkin", gm.petCurrentEquipSkin);
+    gm.skinsPurchased = data.value("skinsPurchased", gm.skinsPurchased);
+    gm.skinsCurrentEquipSkin = data.value("skinsCurrentEquipSkin", gm.skinsCurrentEquipSkin);
+    gm.indexCurrentWorld = data.value("indexCurrentWorld", gm.indexCurrentWorld);
+    gm.tutorialStep = static_cast<TutorialStep>(data.value("tutorialStep", static_cast<int>(gm.tutorialStep)));
+}
+
+}  // namespace
+
+void Build() {
+    const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
+
+    // The scene's GameManager has to wake before the service root reads it.
+    GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
+    ConfigureGameManager(gameManager, data.at("gameManager"));
+
+    engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
+    const auto& spawnData = data.at("playerSpawn");
+    spawn.transform().SetPositionAndRotation(SceneData::Vec3(spawnData.at("position")),
+                                             engine::Mathf::Euler(SceneData::Vec3(spawnData.at("eulerAngles"))));
+    gameManager.playerSpawn = &spawn.transform();
+
+    Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
+    gameplay._playerSpawn = &spawn.transform();
+
+    EntryPoint& entryPoint = engine::CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
+    entryPoint._gameplay = &gameplay;
+}
+
+}  // namespace GameplayScene

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+// Reading the scene data files in data/.
+namespace SceneData {
+
+// The folder the scene data is read from (set at start-up; defaults to the source tree's data/).
+const std::filesystem::path& Directory();
+void SetDirectory(std::filesystem::path directory);
+
+// Parses data/<relativePath>; throws std::runtime_error naming the file on failure.
+nlohmann::json Load(const std::string& relativePath);
+
+// [x, y, z] as a vector.
+glm::vec3 Vec3(const nlohmann::json& array);
+
+}  // namespace SceneData

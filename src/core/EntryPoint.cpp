@@ -1,0 +1,34 @@
+#include "src/core/EntryPoint.h"
+
+#include "engine/Core/SceneApi.h"
+#include "engine/Platform/Platform.h"
+#include "src/core/GameManager.h"
+#include "src/core/Gameplay.h"
+
+engine::Ref<EntryPoint> EntryPoint::Instance;
+
+void EntryPoint::Awake() {
+    if (!Instance) {
+        Instance = this;
+        InitServices();
+        _gameplay->Run();
+        engine::DontDestroyOnLoad(gameObject());
+        return;
+    }
+    // A later scene brought its own root: compose that scene with the first root's services.
+    _gameplay->Run();
+    engine::Destroy(gameObject());
+}
+
+void EntryPoint::Update() { OnUpdate.Raise(); }
+
+void EntryPoint::SetProgress() { _progress = _saveLoad->Progress(); }
+
+void EntryPoint::InitServices() {
+    // The fresh Progress reads IsMobile, so it comes first.
+    _isMobile = engine::Platform::IsMobile();
+    _saveLoad = std::make_unique<::SaveLoad>();
+    _saveLoad->SetProgress(_saveLoad->LoadProgress());
+    SetProgress();
+    GameManager::Instance().LoadData();
+}

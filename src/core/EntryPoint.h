@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "src/core/Progress.h"
+#include "src/core/SaveLoad.h"
+
+class Gameplay;
+
+// The service root of the run: sets up the services once, loads both saved records and lets
+// the scene's Gameplay compose the scene.
+class EntryPoint : public engine::Component {
+public:
+    // The service root of the run; none before the first EntryPoint's creation step.
+    static engine::Ref<EntryPoint> Instance;
+
+    // Scene data.
+    engine::Ref<Gameplay> _gameplay;  // the scene's composer, run at creation
+
+    // Raised every frame when it has subscribers; nothing subscribes.
+    engine::Event<> OnUpdate;
+
+    void Awake() override;
+    void Update() override;
+
+    // Publishes SaveLoad's record as Progress.
+    void SetProgress();
+
+    bool IsMobile() const { return _isMobile; }
+    const std::shared_ptr<::Progress>& Progress() const { return _progress; }
+    ::SaveLoad& SaveLoad() const { return *_saveLoad; }
+
+private:
+    void InitServices();
+
+    bool _isMobile = false;
+    std::unique_ptr<::SaveLoad> _saveLoad;
+    std::shared_ptr<::Progress> _progress;
+};

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Event.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Prefab.h"
+#include "engine/Serialization/Json.h"
+#include "engine/UI/Text.h"
+#include "src/core/BossType.h"
+#include "src/core/TutorialStep.h"
+
+// The central game state: economy, items, progression and the live scene objects others need.
+// One instance survives scene loads.
+class GameManager : public engine::Component {
+public:
+    // The saved image of the economy, items and progression, stored as "GameData".
+    struct GameData {
+        std::int64_t impactForce = 0;
+        std::int32_t impactForcePerClickBonus = 0;
+        std::int32_t impactForceMultiplier = 1;
+        std::int32_t cupCounter = 0;
+        std::vector<std::int32_t> beltsPurchased;
+        std::int32_t beltCurrentEquipSkin = 0;
+        std::vector<std::int32_t> petsPurchased;
+        std::int32_t petCurrentEquipSkin = 0;
+        std::vector<std::int32_t> skinsPurchased;
+        std::int32_t skinsCurrentEquipSkin = 0;
+        std::int32_t indexCurrentWorld = 0;
+        std::vector<BossType> completedBosses;
+        TutorialStep tutorialStep = TutorialStep::Control;
+
+        GameData() = default;
+        GameData(std::int64_t impactForce, std::int32_t impactForcePerClickBonus, std::int32_t impactForceMultiplier,
+                 std::int32_t cupCounter, std::vector<std::int32_t> beltsPurchased, std::int32_t beltCurrentEquipSkin,
+                 std::vector<std::int32_t> petsPurchased, std::int32_t petCurrentEquipSkin,
+                 std::vector<std::int32_t> skinsPurchased, std::int32_t skinsCurrentEquipSkin,
+                 std::int32_t indexCurrentWorld, std::vector<BossType> completedBosses, TutorialStep tutorialStep);
+
+        static constexpr auto Fields() {
+            using G = GameData;
+            return std::tuple{engine::MakeField("impactForce", &G::impactForce),
+                              engine::MakeField("impactForcePerClickBonus", &G::impactForcePerClickBonus),
+                              engine::MakeField("impactForceMultiplier", &G::impactForceMultiplier),
+                              engine::MakeField("cupCounter", &G::cupCounter),
+                              engine::MakeField("beltsPurchased", &G::beltsPurchased),
+                              engine::MakeField("beltCurrentEquipSkin", &G::beltCurrentEquipSkin),
+                              engine::MakeField("petsPurchased", &G::petsPurchased),
+                              engine::MakeField("petCurrentEquipSkin", &G::petCurrentEquipSkin),
+                              engine::MakeField("skinsPurchased", &G::skinsPurchased),
+                              engine::MakeField("skinsCurrentEquipSkin", &G::skinsCurrentEquipSkin),
+                              engine::MakeField("indexCurrentWorld", &G::indexCurrentWorld),
+                              engine::MakeField("completedBosses", &G::completedBosses),
+                              engine::MakeField("tutorialStep", &G::tutorialStep)};
+        }
+    };
+
+    // Economy. Scene values apply on a first run.
+    std::int64_t impactForce = 0;                  // the player's force
+    engine::Ref<engine::Text> impactForceText;     // the HUD's force label
+    std::int32_t impactForcePerClickBonus = 0;     // flat force per training hit (equipped pet)
+    std::int32_t impactForceMultiplier = 1;        // factor of the per-hit profit (equipped belt)
+    std::int32_t boosterForceFactor = 1;           // 2 while the force booster runs
+    std::int32_t cupCounter = 0;                   // cups, the currency
+    engine::Ref<engine::Text> cupCounterText;      // the HUD's cup label
+    std::int32_t playerHealth = 100;               // full health at the start of every fight
+
+    // Items.
+    std::vector<std::int32_t> beltsPurchased;      // in order of purchase
+    std::int32_t beltCurrentEquipSkin = 0;
+    std::vector<std::int32_t> petsPurchased;
+    std::int32_t petCurrentEquipSkin = 0;
+    engine::Ref<engine::GameObject> pet;           // the pet root, shown while a pet is equipped
+    std::vector<std::int32_t> skinsPurchased;      // skin 0 is the default skin
+    std::int32_t skinsCurrentEquipSkin = 0;
+
+    // Progression.
+    std::int32_t indexCurrentWorld = 0;
+    std::vector<engine::Prefab<engine::GameObject>> enemyVisual;  // enemy models by index
+    std::vector<BossType> completedBosses;        // each once, in order of the first win
+    engine::Event<BossType> OnBossCompleted;       // a boss was recorded for the first time
+    engine::Event<> OnNewGame;
+    engine::Ref<engine::Transform> playerSpawn;    // where world changes and new games put the player
+    TutorialStep tutorialStep = TutorialStep::Control;
+    engine::Event<std::int64_t> OnForceUpdate;     // after every refresh of the force label
+    engine::Event<> OnCupsUpdate;                  // after every refresh of the cup label
+
+    // The single instance; made on an object named "GameManager" when none is live.
+    static GameManager& Instance();
+
+    void Awake() override;
+
+    // Adds a force reward (sign-extended) and refreshes the force label.
+    void AddForce(std::int32_t rewardValue);
+    // Adds a cup reward and refreshes the cup label.
+    void AddCups(std::int32_t cupsValue);
+    // Writes the force in the big-number text, then raises OnForceUpdate.
+    void UpdateImpactForceText();
+    // Writes the cups as a plain integer, then raises OnCupsUpdate.
+    void UpdateCupCounterText();
+    // Records a beaten boss; raises OnBossCompleted only the first time.
+    void CompleteBoss(BossType bossType);
+
+    // Writes "GameData" from the current fields and flushes storage.
+    void SaveData();
+    // Reads "GameData" into the fields; keeps them when there is no record.
+    void LoadData();
+
+    // Draws the counters and restores what the saved state shows.
+    void LoadVisual();
+
+    // The big-number text: plain up to 999, then one decimal and K, M, B or T.
+    static std::string SimplifyLongString(std::int64_t value);
+    // Writes SimplifyLongString(value) into the label.
+    static void SimplifyLongText(std::int64_t value, engine::Text& text);
+
+private:
+    static constexpr const char* Key = "GameData";
+
+    void UpdateHud();
+    GameData ToGameData() const;
+    void FromGameData(GameData data);
+
+    static engine::Ref<GameManager> instance;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Transform.h"
+#include "src/core/IRunner.h"
+
+// Composes the gameplay scene once the services exist.
+class Gameplay : public engine::Component, public IRunner {
+public:
+    // Scene data.
+    engine::Ref<engine::Transform> _playerSpawn;  // spawn point when no checkpoint pose is saved
+
+    // Builds the scene's player side and restores the saved state on screen.
+    void Run() override;
+};
