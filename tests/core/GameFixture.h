@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Core/Engine.h"
+#include "engine/Log/LogCapture.h"
+#include "engine/Platform/Culture.h"
+#include "engine/Platform/Platform.h"
+#include "engine/Storage/Preferences.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/Scenes.h"
+
+// A run of the game over a storage file that outlives the run, so a test can start a new run
+// and see what the last one stored.
+class GameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _file = std::filesystem::path(::testing::TempDir()) /
+                (std::string("korvell-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                 std::to_string(::getpid()) + ".sqlite");
+        std::filesystem::remove(_file);
+        engine::Platform::SetMobile(false);
+        engine::Platform::SetSystemLanguage(engine::SystemLanguage::English);
+        engine::Culture::SetCurrent(engine::Culture::Invariant());
+        NewRun();
+    }
+
+    void TearDown() override {
+        _engine.reset();
+        std::filesystem::remove(_file);
+    }
+
+    // Ends the current run (storage is saved on the way out) and starts an empty one.
+    void NewRun() {
+        _engine.reset();
+        _engine = std::make_unique<engine::Engine>();
+        _engine->SetPreferences(std::make_unique<engine::Preferences>(_file));
+        RegisterScenes(*_engine);
+    }
+
+    // Stores a text directly, as an earlier run would have.
+    void Store(const std::string& key, const std::string& text) {
+        engine::Preferences& prefs = _engine->Prefs();
+        prefs.SetString(key, text);
+        prefs.Save();
+    }
+
+    void LoadGameplay() { _engine->LoadSceneNow(GameplayScene::Name); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) _engine->Step(1.0f / 60.0f);
+    }
+
+    engine::Engine& Engine() { return *_engine; }
+    engine::Preferences& Prefs() { return _engine->Prefs(); }
+
+private:
+    std::filesystem::path _file;
+    std::unique_ptr<engine::Engine> _engine;
+};
