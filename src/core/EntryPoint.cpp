@@ -31,4 +31,6 @@ void EntryPoint::InitServices() {
     _saveLoad->SetProgress(_saveLoad->LoadProgress());
     SetProgress();
     GameManager::Instance().LoadData();
+    _cursor = std::make_unique<CursorLock>();
+    _sceneLoader = std::make_unique<::SceneLoader>();
 }

@@ -6,6 +6,8 @@
 #include "engine/Core/Event.h"
 #include "src/core/Progress.h"
 #include "src/core/SaveLoad.h"
+#include "src/Infrastructure/CursorLock.h"
+#include "src/Infrastructure/SceneLoader.h"
 
 class Gameplay;
 
@@ -31,6 +33,8 @@ public:
     bool IsMobile() const { return _isMobile; }
     const std::shared_ptr<::Progress>& Progress() const { return _progress; }
     ::SaveLoad& SaveLoad() const { return *_saveLoad; }
+    CursorLock& Cursor() const { return *_cursor; }
+    ::SceneLoader& SceneLoader() const { return *_sceneLoader; }
 
 private:
     void InitServices();
@@ -38,4 +42,6 @@ private:
     bool _isMobile = false;
     std::unique_ptr<::SaveLoad> _saveLoad;
     std::shared_ptr<::Progress> _progress;
+    std::unique_ptr<CursorLock> _cursor;
+    std::unique_ptr<::SceneLoader> _sceneLoader;
 };
