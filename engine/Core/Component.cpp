@@ -22,6 +22,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    // Sequences belong to a live object; one started off or after destruction would outlive it.
+    if (_destroyed || !_owner->ActiveInHierarchy()) return {};
     Engine& engine = _owner->scene().engine();
     return engine.scheduler().Start(*this, std::move(routine), engine.time());
 }
@@ -35,12 +37,14 @@ bool Component::IsRunning(RoutineHandle handle) const {
 }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
+    if (_destroyed) return;
     Engine& engine = _owner->scene().engine();
     engine.scheduler().Invoke(*this, std::move(name), delaySeconds, 0.0f, std::move(call), engine.time());
 }
 
 void Component::InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds,
                                 std::function<void()> call) {
+    if (_destroyed) return;
     Engine& engine = _owner->scene().engine();
     engine.scheduler().Invoke(*this, std::move(name), delaySeconds, repeatSeconds, std::move(call), engine.time());
 }

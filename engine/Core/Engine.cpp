@@ -13,7 +13,9 @@ Engine* Engine::s_current = nullptr;
 Engine::Engine() : _previous(s_current), _scene(std::make_unique<Scene>(*this)) { s_current = this; }
 
 Engine::~Engine() {
-    // Objects go first: their destroy steps may still use the clock, systems and storage.
+    // Objects go first, while the scene is still reachable: their destroy steps may use it,
+    // the clock, the systems and storage.
+    _scene->DestroyAll();
     _scene.reset();
     _systems.clear();
     if (_preferences) {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Scene::~Scene() {
+Scene::~Scene() { DestroyAll(); }
+
+void Scene::DestroyAll() {
     for (GameObject* root : Roots()) DestroyImmediate(*root);
     _needsCompact = true;
     Compact();
@@ -118,10 +120,11 @@ void Scene::DestroyImmediate(GameObject& object) {
         for (std::size_t i = 0; i < o._components.size(); ++i) {
             Component& c = *o._components[i];
             if (c._destroyed) continue;
-            _engine.scheduler().StopAll(c);
-            _engine.scheduler().CancelAllInvokes(c);
             c._destroyed = true;
             if (c._awoken) c.OnDestroy();
+            // After the destroy step, so nothing it started outlives the component.
+            _engine.scheduler().StopAll(c);
+            _engine.scheduler().CancelAllInvokes(c);
         }
     }
     if (Transform* parent = object._transform._parent) parent->DetachChild(&object._transform);
@@ -137,10 +140,10 @@ void Scene::DestroyImmediate(GameObject& object) {
 void Scene::DestroyComponentNow(Component& c) {
     if (c._destroyed) return;
     DeliverDisable(c);
-    _engine.scheduler().StopAll(c);
-    _engine.scheduler().CancelAllInvokes(c);
     c._destroyed = true;
     if (c._awoken) c.OnDestroy();
+    _engine.scheduler().StopAll(c);
+    _engine.scheduler().CancelAllInvokes(c);
     // The memory goes at the next compaction, once nothing lists it.
     auto& list = c._owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });

@@ -29,6 +29,8 @@ public:
     void Destroy(Component& component);
     // Destroys now: disable steps, destroy steps, then the objects go.
     void DestroyImmediate(GameObject& object);
+    // Destroys every object, kept ones included (shutting down).
+    void DestroyAll();
     // Keeps the object's root across scene loads.
     void KeepOnLoad(GameObject& object);
 

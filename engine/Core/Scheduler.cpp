@@ -17,7 +17,7 @@ RoutineHandle Scheduler::Start(const Component& owner, Routine routine, const Ti
     if (!handle) return {};
     const std::uint64_t id = _nextId++;
     _entries.push_back(Entry{id, &owner, handle, time.frameCount, 0.0, false});
-    ++_routinesByOwner[&owner];
+    _routinesByOwner[&owner].push_back(id);
     ++_liveRoutines;
     Resume(_entries.size() - 1, time);
     return IsRunning(RoutineHandle{id}) ? RoutineHandle{id} : RoutineHandle{};
@@ -31,7 +31,7 @@ void Scheduler::Resume(std::size_t index, const TimeState& time) {
     handle.resume();
     --_depth;
     // The vector may have grown while the routine ran.
-    Entry* entry = FindEntry(id);
+    Entry* entry = index < _entries.size() && _entries[index].id == id ? &_entries[index] : FindEntry(id);
     entry->running = false;
     if (auto error = handle.promise().error) {
         handle.promise().error = nullptr;
@@ -90,7 +90,11 @@ void Scheduler::Kill(Entry& entry) {
     entry.handle.destroy();
     entry.handle = {};
     entry.stopped = true;
-    if (--_routinesByOwner[entry.owner] == 0) _routinesByOwner.erase(entry.owner);
+    auto owned = _routinesByOwner.find(entry.owner);
+    if (owned != _routinesByOwner.end()) {
+        std::erase(owned->second, entry.id);
+        if (owned->second.empty()) _routinesByOwner.erase(owned);
+    }
     --_liveRoutines;
 }
 
@@ -100,9 +104,11 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
-    if (!_routinesByOwner.contains(&owner)) return;
-    for (Entry& entry : _entries)
-        if (entry.owner == &owner && entry.handle) Kill(entry);
+    auto owned = _routinesByOwner.find(&owner);
+    if (owned == _routinesByOwner.end()) return;
+    const std::vector<std::uint64_t> ids = owned->second;
+    for (std::uint64_t id : ids)
+        if (Entry* entry = FindEntry(id)) Kill(*entry);
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {

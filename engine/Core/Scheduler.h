@@ -68,7 +68,7 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Delayed> _delayed;
-    std::unordered_map<const Component*, int> _routinesByOwner;
+    std::unordered_map<const Component*, std::vector<std::uint64_t>> _routinesByOwner;
     std::unordered_map<const Component*, int> _delayedByOwner;
     std::uint64_t _nextId = 1;
     std::size_t _liveRoutines = 0;
