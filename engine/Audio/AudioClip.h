@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A piece of sound held in memory: interleaved PCM frames of one (mono) or two (stereo)
+// channels at a fixed sample rate. Immutable once made, so one clip can be shared by any
+// number of sources.
+class AudioClip {
+public:
+    // Float samples in -1..1, interleaved by channel; a trailing partial frame is dropped.
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    // 16-bit samples, interleaved by channel; stored as floats (value / 32768).
+    AudioClip(std::string name, int sampleRate, int channels, std::span<const std::int16_t> samples);
+
+    // Shown in tools and logs; not required to be unique.
+    const std::string& Name() const { return _name; }
+    // Frames per second (Hz).
+    int SampleRate() const { return _sampleRate; }
+    // 1 (mono) or 2 (stereo).
+    int Channels() const { return _channels; }
+    // Number of frames (one sample per channel each).
+    std::size_t Frames() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+    // Duration (s).
+    float Length() const { return static_cast<float>(Frames()) / static_cast<float>(_sampleRate); }
+    // Interleaved float samples, Frames() * Channels() of them.
+    const std::vector<float>& Samples() const { return _samples; }
+    // The samples as 16-bit integers, clamped to the 16-bit range.
+    std::vector<std::int16_t> ToInt16() const;
+
+private:
+    std::string _name;
+    int _sampleRate;
+    int _channels;
+    std::vector<float> _samples;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/SynthRecipe.h"
+
+namespace engine {
+
+// Turns recipes into clips. Deterministic: noise comes from the recipe's seed.
+namespace Synth {
+
+// Renders the recipe into a new clip named after it.
+std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe);
+
+// Loudness of the envelope `t` seconds into a note held for `held` seconds, 0..1.
+float EnvelopeLevel(const Envelope& envelope, float t, float held);
+
+}  // namespace Synth
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Audio/AudioClip.h"
+#include "engine/Core/Transform.h"
+
+class AudioPooler;
+
+// Builds the sound service from data/sounds.json and the recipes in data/audio/.
+namespace AudioSetup {
+
+// Creates the "AudioPooler" object with its two sources on the children "Music" and "Sounds",
+// the sound table and the gameplay music. Throws std::runtime_error naming the file when the
+// data cannot be read.
+AudioPooler& Build(engine::Transform* parent = nullptr);
+
+// The clip synthesised from the recipe at data/<relativePath>. Each recipe is rendered once
+// per process; clips are immutable, so every scene shares them.
+std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath);
+
+}  // namespace AudioSetup
