@@ -2,6 +2,8 @@
 
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
+#include "scenes/AudioSetup.h"
+#include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
@@ -46,7 +48,11 @@ void Build() {
     Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
     gameplay._playerSpawn = &spawn.transform();
 
-    EntryPoint& entryPoint = engine::CreateGameObject("EntryPoint").AddComponent<EntryPoint>();
+    // The services the root hands out live under it, so they last as long as it does.
+    engine::GameObject& root = engine::CreateGameObject("EntryPoint");
+    AudioPooler& audioPooler = AudioSetup::Build(&root.transform());
+    EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
+    entryPoint._audioPooler = &audioPooler;
     entryPoint._gameplay = &gameplay;
 }
 

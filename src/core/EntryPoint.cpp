@@ -4,6 +4,7 @@
 #include "engine/Platform/Platform.h"
 #include "src/core/GameManager.h"
 #include "src/core/Gameplay.h"
+#include "src/Infrastructure/AudioPooler.h"
 
 engine::Ref<EntryPoint> EntryPoint::Instance;
 

@@ -9,6 +9,7 @@
 #include "src/Infrastructure/CursorLock.h"
 #include "src/Infrastructure/SceneLoader.h"
 
+class AudioPooler;
 class Gameplay;
 
 // The service root of the run: sets up the services once, loads both saved records and lets
@@ -19,7 +20,8 @@ public:
     static engine::Ref<EntryPoint> Instance;
 
     // Scene data.
-    engine::Ref<Gameplay> _gameplay;  // the scene's composer, run at creation
+    engine::Ref<::AudioPooler> _audioPooler;  // the sound service; lives under this object
+    engine::Ref<Gameplay> _gameplay;          // the scene's composer, run at creation
 
     // Raised every frame when it has subscribers; nothing subscribes.
     engine::Event<> OnUpdate;
@@ -33,6 +35,7 @@ public:
     bool IsMobile() const { return _isMobile; }
     const std::shared_ptr<::Progress>& Progress() const { return _progress; }
     ::SaveLoad& SaveLoad() const { return *_saveLoad; }
+    ::AudioPooler& AudioPooler() const { return *_audioPooler; }
     CursorLock& Cursor() const { return *_cursor; }
     ::SceneLoader& SceneLoader() const { return *_sceneLoader; }
 

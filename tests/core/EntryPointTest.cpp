@@ -3,6 +3,7 @@
 #include "engine/Core/SceneApi.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
+#include "src/Infrastructure/AudioPooler.h"
 #include "tests/core/GameFixture.h"
 
 namespace {
@@ -50,6 +51,17 @@ TEST_F(EntryPointTest, LoadingTheSceneAgainMakesNoSecondServicesAndReadsNoRecord
     // The second scene's own root and manager removed themselves.
     EXPECT_EQ(engine::CurrentScene().FindObjectsOfType<EntryPoint>(true).size(), 1u);
     EXPECT_EQ(engine::CurrentScene().FindObjectsOfType<GameManager>(true).size(), 1u);
+}
+
+TEST_F(EntryPointTest, StartUpFadesInTheGameplayMusicFromTheRootsSoundService) {
+    LoadGameplay();
+    AudioPooler& audio = EntryPoint::Instance->AudioPooler();
+    EXPECT_TRUE(audio.gameObject().transform().IsChildOf(EntryPoint::Instance->transform()));
+    ASSERT_TRUE(audio._musicSource);
+    Step(200);
+    EXPECT_TRUE(audio._musicSource->IsPlaying());
+    EXPECT_EQ(audio._musicSource->clip, audio._gameplayMusic);
+    EXPECT_GE(audio._musicSource->volume(), 1.0f);
 }
 
 TEST_F(EntryPointTest, OnUpdateHasNoSubscriberAndFramesRunQuietly) {
