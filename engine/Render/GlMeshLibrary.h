@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/Render/PrimitiveMesh.h"
+
+namespace engine {
+
+// Every primitive mesh in one GPU vertex and index buffer, uploaded once, plus a per-frame
+// instance buffer, behind one vertex array. Needs a current GL context.
+class GlMeshLibrary {
+public:
+    GlMeshLibrary();
+    ~GlMeshLibrary();
+    GlMeshLibrary(const GlMeshLibrary&) = delete;
+    GlMeshLibrary& operator=(const GlMeshLibrary&) = delete;
+
+    // Binds the vertex array for drawing.
+    void Bind() const;
+    // Replaces the instance data (`bytes` long) for this frame.
+    void UploadInstances(const void* data, std::size_t bytes);
+    // Draws `count` instances of `mesh`, starting at instance `first`. Returns the triangles drawn.
+    std::size_t Draw(PrimitiveMesh mesh, std::uint32_t first, std::uint32_t count);
+
+private:
+    struct Range {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        std::int32_t baseVertex = 0;
+    };
+
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _instanceBuffer = 0;
+    std::size_t _instanceCapacity = 0;  // bytes
+    std::array<Range, kPrimitiveMeshCount> _ranges{};
+};
+
+}  // namespace engine

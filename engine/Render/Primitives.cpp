@@ -1,0 +1,177 @@
+#include "engine/Render/Primitives.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine::Primitives {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kSegments = 24;      // around the y axis of round shapes
+constexpr int kSphereRows = 16;    // from pole to pole
+constexpr int kRingSegments = 48;  // the ring is seen large under machines
+constexpr float kRingInnerRadius = 0.35f;
+
+std::uint32_t AddVertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal) {
+    mesh.vertices.push_back({position, normal});
+    return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+}
+
+// Adds the triangle turned so that its front faces the way its corners' normals point.
+void AddTriangle(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    const Vertex& va = mesh.vertices[a];
+    const Vertex& vb = mesh.vertices[b];
+    const Vertex& vc = mesh.vertices[c];
+    const glm::vec3 face = glm::cross(vb.position - va.position, vc.position - va.position);
+    if (glm::dot(face, va.normal + vb.normal + vc.normal) < 0.0f) std::swap(b, c);
+    mesh.indices.insert(mesh.indices.end(), {a, b, c});
+}
+
+glm::vec3 AroundY(float angle, float radius, float y) {
+    return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+// One row of a shape of revolution: polar angle from +y and a vertical offset of the row.
+struct Row {
+    float polar;
+    float yOffset;
+};
+
+// A sphere-like surface of radius 0.5 through the given rows; rows at a pole close with fans.
+MeshData Revolve(const std::vector<Row>& rows) {
+    MeshData mesh;
+    const int columns = kSegments + 1;  // the seam column is doubled
+    for (const Row& row : rows)
+        for (int j = 0; j < columns; ++j) {
+            const float azimuth = 2.0f * kPi * static_cast<float>(j) / kSegments;
+            const glm::vec3 normal{std::sin(row.polar) * std::cos(azimuth), std::cos(row.polar),
+                                   std::sin(row.polar) * std::sin(azimuth)};
+            AddVertex(mesh, normal * 0.5f + glm::vec3(0.0f, row.yOffset, 0.0f), normal);
+        }
+    auto at = [&](std::size_t row, int column) { return static_cast<std::uint32_t>(row * columns + column); };
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        for (int j = 0; j < kSegments; ++j) {
+            const std::uint32_t a = at(i, j), b = at(i, j + 1), c = at(i + 1, j), d = at(i + 1, j + 1);
+            const bool topPole = i == 0;
+            const bool bottomPole = i + 2 == rows.size();
+            if (!topPole) AddTriangle(mesh, a, b, d);
+            if (!bottomPole) AddTriangle(mesh, a, d, c);
+        }
+    return mesh;
+}
+
+MeshData Box() {
+    MeshData mesh;
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec3 n = axes[axis] * side;
+            const glm::vec3 u = axes[(axis + 1) % 3] * 0.5f;
+            const glm::vec3 v = axes[(axis + 2) % 3] * 0.5f;
+            const glm::vec3 centre = n * 0.5f;
+            const std::uint32_t a = AddVertex(mesh, centre - u - v, n);
+            const std::uint32_t b = AddVertex(mesh, centre + u - v, n);
+            const std::uint32_t c = AddVertex(mesh, centre + u + v, n);
+            const std::uint32_t d = AddVertex(mesh, centre - u + v, n);
+            AddTriangle(mesh, a, b, c);
+            AddTriangle(mesh, a, c, d);
+        }
+    return mesh;
+}
+
+MeshData Sphere() {
+    std::vector<Row> rows;
+    for (int i = 0; i <= kSphereRows; ++i) rows.push_back({kPi * static_cast<float>(i) / kSphereRows, 0.0f});
+    return Revolve(rows);
+}
+
+// Two half spheres 1 apart, joined by the band between their equators.
+MeshData Capsule() {
+    const int half = kSphereRows / 2;
+    std::vector<Row> rows;
+    for (int i = 0; i <= half; ++i) rows.push_back({0.5f * kPi * static_cast<float>(i) / half, 0.5f});
+    for (int i = 0; i <= half; ++i) rows.push_back({0.5f * kPi * (1.0f + static_cast<float>(i) / half), -0.5f});
+    return Revolve(rows);
+}
+
+MeshData Cylinder() {
+    MeshData mesh;
+    for (int j = 0; j < kSegments; ++j) {
+        const float a0 = 2.0f * kPi * static_cast<float>(j) / kSegments;
+        const float a1 = 2.0f * kPi * static_cast<float>(j + 1) / kSegments;
+        const std::uint32_t b0 = AddVertex(mesh, AroundY(a0, 0.5f, -1.0f), AroundY(a0, 1.0f, 0.0f));
+        const std::uint32_t b1 = AddVertex(mesh, AroundY(a1, 0.5f, -1.0f), AroundY(a1, 1.0f, 0.0f));
+        const std::uint32_t t0 = AddVertex(mesh, AroundY(a0, 0.5f, 1.0f), AroundY(a0, 1.0f, 0.0f));
+        const std::uint32_t t1 = AddVertex(mesh, AroundY(a1, 0.5f, 1.0f), AroundY(a1, 1.0f, 0.0f));
+        AddTriangle(mesh, b0, b1, t1);
+        AddTriangle(mesh, b0, t1, t0);
+    }
+    for (float y : {-1.0f, 1.0f}) {
+        const glm::vec3 n{0.0f, y, 0.0f};
+        const std::uint32_t centre = AddVertex(mesh, n, n);
+        const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int j = 0; j < kSegments; ++j)
+            AddVertex(mesh, AroundY(2.0f * kPi * static_cast<float>(j) / kSegments, 0.5f, y), n);
+        for (int j = 0; j < kSegments; ++j)
+            AddTriangle(mesh, centre, first + j, first + (j + 1) % kSegments);
+    }
+    return mesh;
+}
+
+MeshData Plane() {
+    MeshData mesh;
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    const std::uint32_t a = AddVertex(mesh, {-0.5f, 0.0f, -0.5f}, up);
+    const std::uint32_t b = AddVertex(mesh, {0.5f, 0.0f, -0.5f}, up);
+    const std::uint32_t c = AddVertex(mesh, {0.5f, 0.0f, 0.5f}, up);
+    const std::uint32_t d = AddVertex(mesh, {-0.5f, 0.0f, 0.5f}, up);
+    AddTriangle(mesh, a, b, c);
+    AddTriangle(mesh, a, c, d);
+    return mesh;
+}
+
+MeshData Ring() {
+    MeshData mesh;
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    for (int j = 0; j <= kRingSegments; ++j) {
+        const float angle = 2.0f * kPi * static_cast<float>(j) / kRingSegments;
+        AddVertex(mesh, AroundY(angle, kRingInnerRadius, 0.0f), up);
+        AddVertex(mesh, AroundY(angle, 0.5f, 0.0f), up);
+    }
+    for (std::uint32_t j = 0; j < kRingSegments; ++j) {
+        const std::uint32_t inner0 = 2 * j, outer0 = 2 * j + 1, inner1 = 2 * j + 2, outer1 = 2 * j + 3;
+        AddTriangle(mesh, inner0, outer0, outer1);
+        AddTriangle(mesh, inner0, outer1, inner1);
+    }
+    return mesh;
+}
+
+}  // namespace
+
+MeshData Build(PrimitiveMesh kind) {
+    switch (kind) {
+        case PrimitiveMesh::Box: return Box();
+        case PrimitiveMesh::Sphere: return Sphere();
+        case PrimitiveMesh::Cylinder: return Cylinder();
+        case PrimitiveMesh::Capsule: return Capsule();
+        case PrimitiveMesh::Plane: return Plane();
+        case PrimitiveMesh::Ring: return Ring();
+    }
+    return {};
+}
+
+Bounds LocalBounds(PrimitiveMesh kind) {
+    switch (kind) {
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Sphere: return {glm::vec3(-0.5f), glm::vec3(0.5f)};
+        case PrimitiveMesh::Cylinder:
+        case PrimitiveMesh::Capsule: return {{-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}};
+        case PrimitiveMesh::Plane:
+        case PrimitiveMesh::Ring: return {{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}};
+    }
+    return {};
+}
+
+}  // namespace engine::Primitives
