@@ -9,9 +9,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Engine.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/Cursor.h"
 #include "engine/Platform/Platform.h"
+#include "engine/Platform/SdlEventPump.h"
+#include "engine/Platform/SdlRuntime.h"
+#include "engine/Platform/Window.h"
+#include "engine/Render/RenderSystem.h"
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneData.h"
@@ -31,31 +37,62 @@ struct Options {
     bool mobile = false;
 };
 
+// The platform backends in frame order; headless runs leave out the window, sound and devices.
+void AddSystems(engine::Engine& engine, engine::Window* window) {
+    if (window) {
+        auto& pump = engine.AddSystem(std::make_unique<engine::SdlEventPump>());
+        pump.AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+        engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
+    }
+    engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
+    engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));
+}
+
 int Run(const Options& options) {
     engine::Platform::SetMobile(options.mobile);
     if (!options.sceneDataDir.empty()) SceneData::SetDirectory(options.sceneDataDir);
-
-    if (!options.headless) {
-        std::fprintf(stderr, "korvell: this build has no window yet; run it with --headless\n");
-        return 2;
-    }
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::Preferences::DefaultDirectory("korvell")
                                : std::filesystem::path(options.dataDir);
 
-    engine::Engine engine;
-    engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
-    RegisterScenes(engine);
-    engine.LoadSceneNow(GameplayScene::Name);
-
-    // Headless frames advance by a fixed step so runs repeat exactly.
-    constexpr float Step = 1.0f / 60.0f;
-    for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
-         ++frame) {
-        engine.Step(Step);
-        if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    // The window outlives the engine: the renderer frees its GL objects on the way out.
+    std::unique_ptr<engine::SdlRuntime> platform;
+    std::unique_ptr<engine::Window> window;
+    if (!options.headless) {
+        platform = std::make_unique<engine::SdlRuntime>();
+        window = engine::Window::Open(engine::WindowSettings{});
     }
+
+    {
+        engine::Engine engine;
+        engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
+        AddSystems(engine, window.get());
+        RegisterScenes(engine);
+        engine.LoadSceneNow(GameplayScene::Name);
+
+        if (options.headless) {
+            // Headless frames advance by a fixed step so runs repeat exactly.
+            constexpr float Step = 1.0f / 60.0f;
+            for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
+                 ++frame) {
+                engine.Step(Step);
+                if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            }
+        } else {
+            using Clock = std::chrono::steady_clock;
+            auto last = Clock::now();
+            for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
+                 ++frame) {
+                const auto now = Clock::now();
+                engine.Step(std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+        }
+        engine::Cursor::SetBackend(nullptr);
+    }
+    window.reset();
+    platform.reset();
     return 0;
 }
 
@@ -78,7 +115,6 @@ int main(int argc, char** argv) {
     try {
         return Run(options);
     } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
         std::fprintf(stderr, "korvell: %s\n", e.what());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/Layout.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
 #include "src/core/EntryPoint.h"
@@ -47,6 +48,10 @@ void Build() {
 
     Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
     gameplay._playerSpawn = &spawn.transform();
+
+    Layout::BuildAll(data.at("environment"), nullptr);
+    engine::GameObject& world = engine::CreateGameObject("World0");
+    Layout::BuildAll(SceneData::Load("worlds/World0.json").at("objects"), &world.transform());
 
     // The services the root hands out live under it, so they last as long as it does.
     engine::GameObject& root = engine::CreateGameObject("EntryPoint");

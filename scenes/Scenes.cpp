@@ -1,5 +1,9 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/GameplayScene.h"
+#include "scenes/LayoutBuilders.h"
 
-void RegisterScenes(engine::Engine& engine) { engine.RegisterScene(GameplayScene::Name, GameplayScene::Build); }
+void RegisterScenes(engine::Engine& engine) {
+    RegisterLayoutBuilders();
+    engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+}

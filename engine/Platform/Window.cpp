@@ -34,6 +34,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     // From here the destructor stops the video system again, also when opening fails.
     std::unique_ptr<Window> window(new Window());
     if (SDL_GetNumVideoDisplays() < 1) throw std::runtime_error(NoDisplayMessage(SDL_GetError()));
+    // Without a display the platform falls back to an invisible driver; a player would see
+    // nothing, so only take one when it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (!requested || driver != requested))
+        throw std::runtime_error(NoDisplayMessage("only the invisible \"" + driver + "\" video driver is available"));
 
     RequestContextAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
