@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/UI/Rect.h"
+#include "engine/UI/TextStyle.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace engine {
+
+struct UiFrameStats;
+
+// Drawing commands of one UI frame, in screen coordinates (pixels, origin bottom left, y up).
+// Elements draw through it; it fills an ImGui draw list and counts what was drawn.
+class UiDrawList {
+public:
+    UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats);
+
+    // A filled rectangle, corners rounded by `rounding` pixels.
+    void FillRect(const Rect& rect, glm::vec4 color, float rounding = 0.0f);
+    // A rectangle outline `thickness` pixels wide.
+    void StrokeRect(const Rect& rect, glm::vec4 color, float thickness, float rounding = 0.0f);
+    // A filled ellipse touching the rectangle's edges.
+    void FillEllipse(const Rect& bounds, glm::vec4 color);
+    // An ellipse outline `thickness` pixels wide, centred on the ellipse touching the edges.
+    void StrokeEllipse(const Rect& bounds, glm::vec4 color, float thickness);
+    // A filled convex polygon.
+    void FillConvex(std::span<const glm::vec2> points, glm::vec4 color);
+    // A filled polygon every point of which sees `center`: triangles from the centre to each rim edge.
+    void FillFan(glm::vec2 center, std::span<const glm::vec2> rim, glm::vec4 color, bool closed = true);
+    // Connected line segments `thickness` pixels wide.
+    void Polyline(std::span<const glm::vec2> points, glm::vec4 color, float thickness, bool closed = false);
+    // One line segment.
+    void Line(glm::vec2 from, glm::vec2 to, glm::vec4 color, float thickness);
+    // Text laid out in a rectangle; counts its glyphs and records it in the stats.
+    void Text(std::string_view text, const Rect& box, const TextStyle& style);
+
+    // Restricts drawing to the rectangle (within any current restriction) until PopClip.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    UiFrameStats& Stats() { return _stats; }
+
+private:
+    glm::vec2 ToImGui(glm::vec2 screen) const { return {screen.x, _screenHeight - screen.y}; }
+
+    ImDrawList& _list;
+    ImFont& _font;
+    float _screenHeight;
+    UiFrameStats& _stats;
+};
+
+}  // namespace engine

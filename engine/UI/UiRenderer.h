@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/UI/UiFrameStats.h"
+
+struct ImGuiContext;
+
+namespace engine {
+
+class Scene;
+
+// Draws the canvases with Dear ImGui in a context of its own. Building the frame's draw lists
+// needs no GL, so headless runs and tests still lay out, draw and count; only Submit needs a
+// current GL 3.3 context, and the GL backend starts on the first Submit that finds one.
+// The font (DejaVu Sans, with Latin-1, Latin Extended-A, Cyrillic and general punctuation)
+// is baked once per process and shared by every renderer.
+class UiRenderer {
+public:
+    UiRenderer();
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Lays out and draws every live canvas of the scene into this frame's draw lists.
+    void BuildFrame(const Scene& scene, long long frame);
+    // Hands the last built frame to GL; does nothing without a current GL context.
+    void Submit();
+    // Releases the GL objects while the GL context still exists; the next Submit starts again.
+    void ShutdownGraphics();
+    // Whether the GL backend is running.
+    bool GraphicsReady() const { return _glReady; }
+
+    // What the last built frame drew.
+    const UiFrameStats& Stats() const { return _stats; }
+    // Whether the shared font has a glyph for a character.
+    static bool HasGlyph(char32_t character);
+    // Height the font was baked at (pixels); other sizes scale it.
+    static float BakedFontSize();
+
+private:
+    ImGuiContext* _context = nullptr;
+    UiFrameStats _stats;
+    const Scene* _lastScene = nullptr;
+    bool _glReady = false;
+    bool _glFailed = false;
+    bool _builtWithoutTexture = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/Core/EngineSystem.h"
+#include "engine/UI/PointerEventRouter.h"
+#include "engine/UI/UiFrameStats.h"
+
+namespace engine {
+
+class GameObject;
+class InputDevices;
+class UiRenderer;
+
+// The UI's place in the frame loop.
+// - OnInput (after the input system): reads the mouse's left button and every touch from the
+//   input devices and delivers pointer events through its router. The mouse is pointer
+//   PointerEventData::MousePointerId; a touch is its touchscreen slot. While any finger is on
+//   the touchscreen the mouse is left alone, so a mouse that copies the first finger does not
+//   press twice; while the pointer is locked (Cursor) mouse presses reach no element.
+// - OnRender: lays out and draws every live canvas into ImGui draw lists (no GL needed);
+//   LastFrameStats() tells what was drawn.
+// - Draw: the app registers it as the renderer's overlay (RenderSystem::AddOverlay); it hands
+//   the frame to GL, starting the ImGui GL backend the first time a GL context is current.
+class UiSystem : public EngineSystem {
+public:
+    // Reads pointers from `devices` (may be nullptr: no pointer events until SetInputDevices).
+    explicit UiSystem(const InputDevices* devices = nullptr);
+    ~UiSystem() override;
+
+    // Default world-to-screen conversion of camera and world canvases: world point to screen
+    // pixels (x, y) and depth in front of the camera (z, negative behind). Empty falls back to
+    // Camera::Main's; a canvas's own Canvas::worldToScreen wins over both.
+    std::function<glm::vec3(glm::vec3)> worldToScreen;
+    // Leave the mouse alone while a finger is on the touchscreen. Default: true
+    bool mouseIgnoredWhileTouching = true;
+    // Mouse presses reach no element while the pointer is locked for play. Default: true
+    bool mouseIgnoredWhileLocked = true;
+
+    // Where pointers are read from; nullptr stops reading them.
+    void SetInputDevices(const InputDevices* devices) { _devices = devices; }
+    // The pointer state machine, for its drag threshold or to inject pointers directly.
+    PointerEventRouter& Router() { return _router; }
+
+    // The object of the topmost raycast-target element under a screen point, or nullptr.
+    GameObject* RaycastTopmost(glm::vec2 screen) const;
+    // Whether a pointer is over any raycast-target element.
+    bool IsPointerOverUi(glm::vec2 screen) const { return RaycastTopmost(screen) != nullptr; }
+
+    void OnInput(Engine& engine) override;
+    void OnRender(Engine& engine) override;
+    // Submits this frame's UI to GL (building it first if OnRender has not yet); the
+    // renderer's overlay hook.
+    void Draw();
+    // Releases the GL objects; call before the GL context goes if the UI outlives it.
+    void ShutdownGraphics();
+
+    // What the last built frame drew.
+    const UiFrameStats& LastFrameStats() const;
+    // Whether the UI font has a glyph for a character.
+    static bool HasGlyph(char32_t character);
+
+private:
+    void ReadMouse(Engine& engine, bool touching);
+    void ReadTouches(Engine& engine);
+    void BuildFrameIfNeeded(Engine& engine);
+
+    const InputDevices* _devices;
+    PointerEventRouter _router;
+    std::unique_ptr<UiRenderer> _renderer;
+    Engine* _engine = nullptr;
+    long long _builtFrame = -1;
+};
+
+}  // namespace engine
