@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/UI/Graphic.h"
+
+namespace engine {
+
+// Draws the advertisement on screen, if any, as a dark panel over its rectangle (put it on a
+// top-sorted screen canvas, without a RectTransform, to cover the screen): the kind, the
+// seconds left and, when closing is offered, the close control. It only draws and never
+// catches the pointer: whoever owns input while AdsSystem::IsShowing sends presses to
+// AdsSystem::PressAt.
+class AdOverlay : public Graphic {
+public:
+    AdOverlay();
+
+    glm::vec4 controlColor{0.35f, 0.35f, 0.35f, 1.0f};  // fill of the close control. Default: grey
+    glm::vec4 textColor{1.0f};                          // the texts. Default: white
+    float fontSize = 48.0f;                             // the kind's line height (pixels). Default: 48
+
+    void Draw(UiDrawList& list, const RectFrame& frame, glm::vec4 tint) override;
+};
+
+}  // namespace engine
