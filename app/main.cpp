@@ -9,19 +9,17 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Engine.h"
 #include "engine/Log/Log.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/Platform.h"
-#include "engine/Platform/SdlEventPump.h"
 #include "engine/Platform/SdlRuntime.h"
 #include "engine/Platform/Window.h"
-#include "engine/Render/RenderSystem.h"
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
+#include "scenes/Systems.h"
 
 namespace {
 
@@ -36,17 +34,6 @@ struct Options {
     std::string sceneDataDir;
     bool mobile = false;
 };
-
-// The platform backends in frame order; headless runs leave out the window, sound and devices.
-void AddSystems(engine::Engine& engine, engine::Window* window) {
-    if (window) {
-        auto& pump = engine.AddSystem(std::make_unique<engine::SdlEventPump>());
-        pump.AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
-        engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
-    }
-    engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
-    engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));
-}
 
 int Run(const Options& options) {
     engine::Platform::SetMobile(options.mobile);
@@ -67,7 +54,7 @@ int Run(const Options& options) {
     {
         engine::Engine engine;
         engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
-        AddSystems(engine, window.get());
+        AddSystems(engine, SystemsSettings{window.get()});
         RegisterScenes(engine);
         engine.LoadSceneNow(GameplayScene::Name);
 

@@ -9,6 +9,7 @@
 #include "src/Infrastructure/CursorLock.h"
 #include "src/Infrastructure/SceneLoader.h"
 
+class AdController;
 class AudioPooler;
 class Gameplay;
 
@@ -20,7 +21,8 @@ public:
     static engine::Ref<EntryPoint> Instance;
 
     // Scene data.
-    engine::Ref<::AudioPooler> _audioPooler;  // the sound service; lives under this object
+    engine::Ref<::AudioPooler> _audioPooler;    // the sound service; lives under this object
+    engine::Ref<::AdController> _adController;  // the advertisement service; lives under this object
     engine::Ref<Gameplay> _gameplay;          // the scene's composer, run at creation
 
     // Raised every frame when it has subscribers; nothing subscribes.
@@ -36,6 +38,7 @@ public:
     const std::shared_ptr<::Progress>& Progress() const { return _progress; }
     ::SaveLoad& SaveLoad() const { return *_saveLoad; }
     ::AudioPooler& AudioPooler() const { return *_audioPooler; }
+    ::AdController& AdController() const { return *_adController; }
     CursorLock& Cursor() const { return *_cursor; }
     ::SceneLoader& SceneLoader() const { return *_sceneLoader; }
 

@@ -13,6 +13,7 @@
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/Systems.h"
 
 // A run of the game over a storage file that outlives the run, so a test can start a new run
 // and see what the last one stored.
@@ -39,6 +40,7 @@ protected:
         _engine.reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->SetPreferences(std::make_unique<engine::Preferences>(_file));
+        AddSystems(*_engine, SystemsSettings{nullptr, true});
         RegisterScenes(*_engine);
     }
 

@@ -1,0 +1,30 @@
+#include "scenes/Systems.h"
+
+#include <memory>
+
+#include "engine/Ads/AdsSettingsJson.h"
+#include "engine/Ads/AdsSystem.h"
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Platform/Cursor.h"
+#include "engine/Platform/SdlEventPump.h"
+#include "engine/Platform/Window.h"
+#include "engine/Render/RenderSystem.h"
+#include "engine/UI/UiSystem.h"
+#include "scenes/SceneData.h"
+
+void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
+    engine::Window* window = settings.window;
+    if (window) {
+        auto& pump = engine.AddSystem(std::make_unique<engine::SdlEventPump>());
+        pump.AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+        engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
+    }
+    // Advertisements come before input and UI, which ignore the player while one shows.
+    const engine::AdsSettings ads = engine::AdsSettingsJson::Read(SceneData::Load("ads.json"));
+    engine.AddSystem(std::make_unique<engine::AdsSystem>(
+        ads, settings.manualAdClock ? engine::AdClock::Manual : engine::AdClock::Frames));
+    auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>());
+    auto& renderer = engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
+    renderer.AddOverlay([&ui] { ui.Draw(); });
+    engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));
+}
