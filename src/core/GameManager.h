@@ -14,6 +14,10 @@
 #include "src/core/BossType.h"
 #include "src/core/TutorialStep.h"
 
+class HUD;
+class Player;
+class ThirdPersonController;
+
 // The central game state: economy, items, progression and the live scene objects others need.
 // One instance survives scene loads.
 class GameManager : public engine::Component {
@@ -67,7 +71,10 @@ public:
     std::int32_t boosterForceFactor = 1;           // 2 while the force booster runs
     std::int32_t cupCounter = 0;                   // cups, the currency
     engine::Ref<engine::Text> cupCounterText;      // the HUD's cup label
+    engine::Ref<HUD> hud;                          // the HUD copy of the loaded scene
+    engine::Ref<ThirdPersonController> thirdPersonController;  // the player's controller
     std::int32_t playerHealth = 100;               // full health at the start of every fight
+    engine::Ref<Player> player;                    // the player avatar
 
     // Items.
     std::vector<std::int32_t> beltsPurchased;      // in order of purchase
