@@ -3,18 +3,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/Platform/DataPath.h"
+
 namespace SceneData {
 
-namespace {
-std::filesystem::path& DirectoryStorage() {
-    static std::filesystem::path directory = KORVELL_DATA_DIR;
-    return directory;
-}
-}  // namespace
+// One data folder for the whole game: the engine's, which code without a scene builder reads too.
+const std::filesystem::path& Directory() { return engine::DataPath::Directory(); }
 
-const std::filesystem::path& Directory() { return DirectoryStorage(); }
-
-void SetDirectory(std::filesystem::path directory) { DirectoryStorage() = std::move(directory); }
+void SetDirectory(std::filesystem::path directory) { engine::DataPath::SetDirectory(std::move(directory)); }
 
 nlohmann::json Load(const std::string& relativePath) {
     const std::filesystem::path file = Directory() / relativePath;

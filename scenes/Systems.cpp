@@ -5,6 +5,8 @@
 #include "engine/Ads/AdsSettingsJson.h"
 #include "engine/Ads/AdsSystem.h"
 #include "engine/Audio/AudioSystem.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Input/SdlInputBackend.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/SdlEventPump.h"
 #include "engine/Platform/Window.h"
@@ -14,16 +16,24 @@
 
 void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
     engine::Window* window = settings.window;
+    engine::SdlEventPump* pump = nullptr;
     if (window) {
-        auto& pump = engine.AddSystem(std::make_unique<engine::SdlEventPump>());
-        pump.AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+        pump = &engine.AddSystem(std::make_unique<engine::SdlEventPump>());
         engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
     }
     // Advertisements come before input and UI, which ignore the player while one shows.
     const engine::AdsSettings ads = engine::AdsSettingsJson::Read(SceneData::Load("ads.json"));
     engine.AddSystem(std::make_unique<engine::AdsSystem>(
         ads, settings.manualAdClock ? engine::AdClock::Manual : engine::AdClock::Frames));
-    auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>());
+    // The input backend listens before the window, so a frame's events reach the devices first.
+    std::unique_ptr<engine::SdlInputBackend> backend;
+    if (pump) {
+        backend = std::make_unique<engine::SdlInputBackend>();
+        backend->ListenTo(*pump);
+        pump->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    }
+    auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>(std::move(backend)));
+    auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(&input.Devices()));
     auto& renderer = engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
     renderer.AddOverlay([&ui] { ui.Draw(); });
     engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));
