@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Object.h"
+#include "engine/Core/Transform.h"
+
+namespace engine {
+
+class CameraRigDriver;
+
+// A third-person camera rig for the camera's object: it keeps the camera behind `follow`,
+// over its shoulder, looking along the target's rotation, and pulls it in towards the target
+// when something solid is in the way, so the view never passes through walls.
+//
+// Placement runs in the after-frame step, after whatever turned the target this frame: each
+// time `follow` changes the rig adds a CameraRigDriver to its object, which the engine then runs
+// after every component that existed when the target was set (the controller that turns it
+// included). Until the driver has started (the frame the target is set) the rig places the
+// camera itself. Without a PhysicsSystem nothing blocks the view.
+class CameraRig final : public Component {
+public:
+    // The object whose position and rotation drive the view; none leaves the camera where it is.
+    Ref<Transform> follow;
+    // How far behind the target the camera sits, along the target's -z (m). Default: 4
+    float distance = 4.0f;
+    // Offset from the target in its own axes, before stepping back (m). Default: (0.4, 0.2, 0)
+    glm::vec3 shoulderOffset{0.4f, 0.2f, 0.0f};
+    // Smoothing time of the followed position (s); 0 is rigid. Rotation is never smoothed. Default: 0.05
+    float damping = 0.05f;
+    // Layers that block the view. Trigger volumes never do. Default: every layer
+    std::uint32_t collisionMask = 0xFFFFFFFFu;
+    // Radius of the sphere swept from the target to the camera (m); 0 casts a ray. Default: 0.2
+    float collisionRadius = 0.2f;
+    // Colliders of this object and its children never block the view. Default: none, which
+    // means the nearest object at or above `follow` with a CharacterController (the character
+    // carrying the target), if there is one.
+    Ref<GameObject> ignore;
+
+    // Places the camera for this frame: smoothed pivot, shoulder and distance, pulled in by
+    // obstacles. `deltaTime` (s) drives the smoothing. Does nothing without a target.
+    void Place(float deltaTime);
+    // The next placement jumps straight to the target, with no smoothing (after a teleport).
+    void Snap();
+
+    // Distance from the target's pivot to the camera after the last placement (m).
+    float CurrentDistance() const { return _currentDistance; }
+    // Whether the last placement was pulled in by an obstacle.
+    bool IsBlocked() const { return _blocked; }
+
+    // Starts from the target, unsmoothed.
+    void OnEnable() override;
+    // Notices a new target and places the camera unless its driver will.
+    void LateUpdate() override;
+    // Removes the driver it added.
+    void OnDestroy() override;
+
+private:
+    friend class CameraRigDriver;
+
+    void RenewDriver();
+    bool DriverWillPlace() const;
+    const GameObject* IgnoredObject() const;
+    // How far along the arm from `pivot` towards `desired` the camera may go (m).
+    float Reach(glm::vec3 pivot, glm::vec3 desired, float length) const;
+
+    Ref<Transform> _followSeen;     // the target the current driver was made for
+    Ref<CameraRigDriver> _driver;   // runs the placement after the target has turned
+    glm::vec3 _pivot{0.0f};         // smoothed target position (m)
+    glm::vec3 _pivotVelocity{0.0f}; // smoothing state (m/s)
+    bool _snap = true;
+    bool _blocked = false;
+    float _currentDistance = 0.0f;
+};
+
+}  // namespace engine
