@@ -5,10 +5,10 @@
 #include "scenes/AdsSetup.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/Layout.h"
+#include "scenes/HudPrefab.h"
+#include "scenes/PlayerPrefab.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
-#include "scenes/UiLayoutBuilders.h"
-#include "engine/UI/Text.h"
 #include "scenes/SceneData.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
@@ -57,11 +57,6 @@ void Build() {
     engine::GameObject& world = engine::CreateGameObject("World0");
     Layout::BuildAll(SceneData::Load("worlds/World0.json").at("objects"), &world.transform());
 
-    // Until the HUD template arrives the counters are wired here.
-    engine::GameObject& hud = Layout::Build(SceneData::Load("ui/Hud.json"), nullptr);
-    gameManager.impactForceText = &FindComponent<engine::Text>(hud, "CurrencyPanel/ForceBadge/ForceText");
-    gameManager.cupCounterText = &FindComponent<engine::Text>(hud, "CurrencyPanel/CupBadge/CupText");
-
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.
     const bool firstRoot = !EntryPoint::Instance;
@@ -72,6 +67,8 @@ void Build() {
     entryPoint._audioPooler = &audioPooler;
     entryPoint._adController = &adController;
     entryPoint._gameplay = &gameplay;
+    entryPoint._player = PlayerPrefab::Make();
+    entryPoint._hud = HudPrefab::Make();
     if (firstRoot) adController.Construct();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Input/SdlInputBackend.h"
+#include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/SdlEventPump.h"
 #include "engine/Platform/Window.h"
@@ -34,6 +35,7 @@ void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
     }
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>(std::move(backend)));
     auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(&input.Devices()));
+    engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
     auto& renderer = engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
     renderer.AddOverlay([&ui] { ui.Draw(); });
     engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));

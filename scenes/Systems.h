@@ -12,5 +12,6 @@ struct SystemsSettings {
     bool manualAdClock = false;        // tests advance the advertisement clock themselves
 };
 
-// Adds the platform backends in frame order: events, advertisements, input, UI, renderer, audio.
+// Adds the platform backends in frame order: events, advertisements, input, UI, physics,
+// renderer, audio.
 void AddSystems(engine::Engine& engine, const SystemsSettings& settings);

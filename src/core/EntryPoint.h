@@ -4,6 +4,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/Prefab.h"
 #include "src/core/Progress.h"
 #include "src/core/SaveLoad.h"
 #include "src/Infrastructure/CursorLock.h"
@@ -12,6 +13,8 @@
 class AdController;
 class AudioPooler;
 class Gameplay;
+class HUD;
+class Player;
 
 // The service root of the run: sets up the services once, loads both saved records and lets
 // the scene's Gameplay compose the scene.
@@ -21,6 +24,8 @@ public:
     static engine::Ref<EntryPoint> Instance;
 
     // Scene data.
+    engine::Prefab<::Player> _player;           // the player template
+    engine::Prefab<HUD> _hud;                   // the HUD template
     engine::Ref<::AudioPooler> _audioPooler;    // the sound service; lives under this object
     engine::Ref<::AdController> _adController;  // the advertisement service; lives under this object
     engine::Ref<Gameplay> _gameplay;          // the scene's composer, run at creation
@@ -35,6 +40,9 @@ public:
     void SetProgress();
 
     bool IsMobile() const { return _isMobile; }
+    // The player template; Gameplay::Run makes the scene's player from it.
+    const engine::Prefab<::Player>& Player() const { return _player; }
+    const engine::Prefab<HUD>& PlayerHud() const { return _hud; }
     const std::shared_ptr<::Progress>& Progress() const { return _progress; }
     ::SaveLoad& SaveLoad() const { return *_saveLoad; }
     ::AudioPooler& AudioPooler() const { return *_audioPooler; }

@@ -4,6 +4,9 @@
 #include "engine/Core/Transform.h"
 #include "src/core/IRunner.h"
 
+class PlayerDie;
+class ThirdPersonController;
+
 // Composes the gameplay scene once the services exist.
 class Gameplay : public engine::Component, public IRunner {
 public:
@@ -12,4 +15,8 @@ public:
 
     // Builds the scene's player side and restores the saved state on screen.
     void Run() override;
+
+private:
+    engine::Ref<PlayerDie> _playerDie;               // the spawned player's death handler
+    engine::Ref<ThirdPersonController> _controller;  // the spawned player's controller
 };

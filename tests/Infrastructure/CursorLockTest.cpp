@@ -34,6 +34,7 @@ TEST_F(CursorLockTest, ClosingTheFirstOfTwoPanelsLocksAtOnce) {
 
 TEST_F(CursorLockTest, TryLockOnlyRelocksWhatTheLastUnlockFoundLocked) {
     CursorLock& cursor = Start(false);
+    engine::Cursor::SetLockState(CursorLockMode::None);  // start-up locked it for play
     cursor.TryLock();  // before any Unlock: free is remembered
     EXPECT_EQ(engine::Cursor::LockState(), CursorLockMode::None);
 

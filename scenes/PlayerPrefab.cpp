@@ -1,0 +1,161 @@
+#include "scenes/PlayerPrefab.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/glm.hpp>
+
+#include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorControllerLoader.h"
+#include "engine/Animation/ProceduralFigure.h"
+#include "engine/Core/SceneApi.h"
+#include "engine/Input/PlayerInput.h"
+#include "engine/Physics/CharacterController.h"
+#include "engine/Render/CameraRig.h"
+#include "engine/Render/MeshRenderer.h"
+#include "scenes/DeathScreen.h"
+#include "scenes/Layers.h"
+#include "scenes/SceneData.h"
+#include "src/Fight/FightAnimationEvent.h"
+#include "src/player/BasicRigidBodyPush.h"
+#include "src/player/KorvellInputs.h"
+#include "src/player/Player.h"
+#include "src/player/PlayerDie.h"
+#include "src/Boosters/BoosterEvent.h"
+#include "src/player/MobileDisableAutoSwitchControls.h"
+#include "src/player/PlayerInputActions.h"
+#include "src/player/ThirdPersonController.h"
+
+namespace PlayerPrefab {
+
+namespace {
+
+// Capsule of the character controller (m).
+constexpr float kHeight = 1.8f;
+constexpr float kRadius = 0.35f;
+constexpr glm::vec3 kCenter{0.0f, 0.9f, 0.0f};
+// Where the camera rig looks from, relative to the feet (m).
+constexpr glm::vec3 kCameraRoot{0.0f, 1.5f, 0.0f};
+
+// Shirt and trousers of each skin.
+constexpr std::array<std::pair<glm::vec4, glm::vec4>, SkinCount> kSkinColors = {{
+    {glm::vec4(0.85f, 0.22f, 0.20f, 1.0f), glm::vec4(0.18f, 0.22f, 0.35f, 1.0f)},
+    {glm::vec4(0.20f, 0.50f, 0.90f, 1.0f), glm::vec4(0.15f, 0.15f, 0.18f, 1.0f)},
+    {glm::vec4(0.30f, 0.72f, 0.30f, 1.0f), glm::vec4(0.40f, 0.28f, 0.16f, 1.0f)},
+}};
+
+struct TemplateData {
+    std::string inputActionsJson;
+    std::shared_ptr<const engine::AnimatorController> animator;
+};
+
+// A skin's look: a figure as tall as the capsule, posed from the character's animator.
+void AddFigure(engine::GameObject& skin, const std::pair<glm::vec4, glm::vec4>& colors) {
+    auto& figure = skin.AddComponent<engine::ProceduralFigure>();
+    figure.height = kHeight;
+    figure.style.shirt = colors.first;
+    figure.style.trousers = colors.second;
+    // Rising and falling share one state; it reads better as a fall.
+    figure.MapState("InAir", engine::FigureMotion::Fall);
+}
+
+void BuildSkins(Player& player, engine::GameObject& character) {
+    for (int i = 0; i < SkinCount; ++i) {
+        engine::GameObject& skin = engine::CreateGameObject("Skin" + std::to_string(i), &character.transform());
+        AddFigure(skin, kSkinColors[static_cast<std::size_t>(i)]);
+        skin.SetActive(i == 0);
+        player.skins.emplace_back(&skin);
+    }
+}
+
+void BuildBelt(Player& player, engine::GameObject& character) {
+    engine::GameObject& belt = engine::CreateGameObject("Belt", &character.transform());
+    belt.transform().SetLocalPosition({0.0f, 0.95f, 0.0f});
+    belt.transform().SetLocalScale({2.0f * kRadius + 0.06f, 0.06f, 2.0f * kRadius + 0.06f});
+    auto& renderer = belt.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cylinder);
+    renderer.castShadow = false;
+    belt.SetActive(false);
+    player.belt = &belt;
+    player.beltMeshRenderer = &renderer;
+}
+
+engine::GameObject& BuildCharacter(const TemplateData& data, engine::GameObject& root) {
+    engine::GameObject& character = engine::CreateGameObject("Character", &root.transform());
+    character.layer = Layers::Player;
+
+    auto& capsule = character.AddComponent<engine::CharacterController>();
+    capsule.SetHeight(kHeight);
+    capsule.SetRadius(kRadius);
+    capsule.SetCenter(kCenter);
+
+    character.AddComponent<PlayerDie>();
+    character.AddComponent<KorvellInputs>();
+
+    auto& playerInput = character.AddComponent<engine::PlayerInput>();
+    playerInput.defaultControlScheme = "KeyboardMouse";
+    playerInput.defaultActionMap = "Player";
+    playerInput.SetActionsFromJson(data.inputActionsJson);
+
+    engine::GameObject& cameraRoot = engine::CreateGameObject("CameraRoot", &character.transform());
+    cameraRoot.transform().SetLocalPosition(kCameraRoot);
+
+    auto& controller = character.AddComponent<ThirdPersonController>();
+    controller.GroundLayers = Layers::PlayerGround;
+    controller.CameraTarget = &cameraRoot;
+
+    // After the controller, so each frame it plays the parameters the controller just wrote.
+    auto& animator = character.AddComponent<engine::Animator>(data.animator);
+    controller._animator = &animator;
+
+    auto& push = character.AddComponent<BasicRigidBodyPush>();
+    push.canPush = true;
+    push.pushLayers = Layers::Mask(Layers::Pushable);
+
+    // The kick clip's events land here; fights listen to it.
+    character.AddComponent<FightAnimationEvent>();
+    return character;
+}
+
+// The main camera follows the character's camera root through its rig.
+void AttachCamera(ThirdPersonController& controller) {
+    engine::GameObject* camera = engine::FindWithTag("MainCamera");
+    if (!camera) return;
+    engine::CameraRig* rig = camera->GetComponent<engine::CameraRig>();
+    if (!rig) rig = &camera->AddComponent<engine::CameraRig>();
+    rig->follow = &controller.CameraTarget->transform();
+    rig->collisionMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    rig->Snap();
+    controller.VirtualCamera = rig;
+}
+
+// The HUD's on-screen controls hold this player's control scheme while they show; the HUD copy
+// is made before the player, so the binding is made here.
+void BindOnScreenControls(engine::PlayerInput& playerInput) {
+    for (auto* controls : engine::CurrentScene().FindObjectsOfType<MobileDisableAutoSwitchControls>(true))
+        if (!controls->playerInput) controls->playerInput = &playerInput;
+}
+
+}  // namespace
+
+engine::Prefab<Player> Make() {
+    auto data = std::make_shared<const TemplateData>(TemplateData{
+        PlayerInputActions::ReadTableJson(),
+        engine::AnimatorControllerLoader::Load(SceneData::Directory() / AnimatorFile),
+    });
+    return engine::Prefab<Player>([data](engine::Transform* parent) -> Player& {
+        engine::GameObject& root = engine::CreateGameObject("Player", parent);
+        Player& player = root.AddComponent<Player>();
+        player.boosterEvent = &root.AddComponent<BoosterEvent>();
+        engine::GameObject& character = BuildCharacter(*data, root);
+        BuildSkins(player, character);
+        BuildBelt(player, character);
+        AttachCamera(*character.GetComponent<ThirdPersonController>());
+        BindOnScreenControls(*character.GetComponent<engine::PlayerInput>());
+        DeathScreen::Build(*character.GetComponent<PlayerDie>(), &root.transform());
+        return player;
+    });
+}
+
+}  // namespace PlayerPrefab
