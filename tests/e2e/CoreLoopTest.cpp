@@ -1,0 +1,88 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Core/SceneApi.h"
+#include "engine/Input/InputInjector.h"
+#include "engine/Input/InputSystem.h"
+#include "engine/Platform/Screen.h"
+#include "engine/UI/RectTransform.h"
+#include "src/Fight/FightPanel.h"
+#include "src/Fight/FightZone.h"
+#include "src/Training/TrainingZoneTrigger.h"
+#include "src/UI/HUD.h"
+#include "src/core/GameManager.h"
+#include "src/player/ThirdPersonController.h"
+#include "tests/core/GameFixture.h"
+
+namespace {
+
+// The real Gameplay scene played headless with injected input: train at the first machine,
+// walk into the first fight zone, win it by pressing attack, and find the cups in storage.
+class CoreLoopTest : public GameFixture {
+protected:
+    engine::InputInjector Input() { return engine::InputInjector(*Engine().GetSystem<engine::InputSystem>()); }
+
+    engine::Transform& Character() { return GameManager::Instance().thirdPersonController->transform(); }
+
+    // Puts the character somewhere at once; the capsule follows direct moves.
+    void TeleportTo(glm::vec3 position) {
+        Character().SetPosition(position);
+        Step(5);
+    }
+
+    // One press and release of the primary button, a frame each.
+    void Click() {
+        Input().PressMouse();
+        Step();
+        Input().ReleaseMouse();
+        Step();
+    }
+
+    static glm::vec3 Ground(const engine::Transform& t) { return {t.Position().x, 0.1f, t.Position().z}; }
+};
+
+TEST_F(CoreLoopTest, TrainThenWinTheFirstFightAndTheCupsAreStored) {
+    LoadGameplay();
+    Step(10);
+    GameManager& gm = GameManager::Instance();
+    ASSERT_EQ(gm.impactForce, 0);
+
+    // The first machine opens at force 0 and gives +1 per click.
+    TrainingZoneTrigger* firstZone = nullptr;
+    for (auto* zone : engine::CurrentScene().FindObjectsOfType<TrainingZoneTrigger>())
+        if (zone->transform().Parent()->gameObject().name == "TrainingBag1") firstZone = zone;
+    ASSERT_NE(firstZone, nullptr);
+    TeleportTo(Ground(firstZone->transform()) + glm::vec3(1.5f, 0.0f, 0.0f));
+    ASSERT_TRUE(gm.hud->_trainingPanel->ActiveSelf()) << "standing in the zone opens the training panel";
+
+    for (int i = 0; i < 200; ++i) Click();
+    EXPECT_EQ(gm.impactForce, 200);
+    EXPECT_EQ(gm.impactForceText->text, "200");
+
+    // Walking off saves; then the first fight zone starts a fight.
+    FightZone* newbie = nullptr;
+    for (auto* zone : engine::CurrentScene().FindObjectsOfType<FightZone>())
+        if (zone->gameObject().name == "Newbie") newbie = zone;
+    ASSERT_NE(newbie, nullptr);
+    engine::GameObject& trigger = engine::CurrentScene().Find("Newbie")->transform().Find("Trigger")->gameObject();
+    TeleportTo(Ground(trigger.transform()));
+    EXPECT_NE(Prefs().GetString("GameData").find(R"("impactForce":200)"), std::string::npos);
+    ASSERT_TRUE(FightZone::IsFightRunning());
+    FightPanel& panel = *gm.hud->fightPanel;
+    ASSERT_TRUE(panel.gameObject().ActiveInHierarchy());
+
+    // Press attack on screen, as the player would, until the enemy falls.
+    const auto* button = panel.buttonAttack->gameObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(button, nullptr);
+    Input().MoveMouseTo(button->ScreenRect().Center());
+    for (int i = 0; i < 600 && FightZone::IsFightRunning(); ++i) Click();
+
+    EXPECT_FALSE(FightZone::IsFightRunning());
+    EXPECT_EQ(gm.cupCounter, 10);
+    EXPECT_EQ(gm.cupCounterText->text, "10");
+    NewRun();
+    EXPECT_NE(Prefs().GetString("GameData").find(R"("cupCounter":10)"), std::string::npos);
+}
+
+}  // namespace
