@@ -45,13 +45,7 @@ constexpr const char* kAnimatorFile = "animators/Enemy.json";
 // --- Data files -----------------------------------------------------------------------------
 
 // Each file is read once per data folder; the scenes only read them.
-const json& Cached(const char* relativePath) {
-    static std::map<std::string, json> cache;
-    const std::string key = (SceneData::Directory() / relativePath).lexically_normal().string();
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, SceneData::Load(relativePath)).first;
-    return it->second;
-}
+const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
 
 const json& EnemyTypes() { return Cached(kEnemiesFile).at("enemies"); }
 

@@ -1,6 +1,7 @@
 #include "scenes/SceneData.h"
 
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "engine/Platform/DataPath.h"
@@ -21,6 +22,14 @@ nlohmann::json Load(const std::string& relativePath) {
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("scene data " + file.string() + " is not valid: " + e.what());
     }
+}
+
+const nlohmann::json& LoadCached(const std::string& relativePath) {
+    static std::map<std::string, nlohmann::json> cache;
+    const std::string key = (Directory() / relativePath).lexically_normal().string();
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Load(relativePath)).first;
+    return it->second;
 }
 
 glm::vec3 Vec3(const nlohmann::json& array) {

@@ -16,6 +16,10 @@ void SetDirectory(std::filesystem::path directory);
 // Parses data/<relativePath>; throws std::runtime_error naming the file on failure.
 nlohmann::json Load(const std::string& relativePath);
 
+// Like Load, but each file is read once per data folder; builders that read the same file for
+// every entry use it.
+const nlohmann::json& LoadCached(const std::string& relativePath);
+
 // [x, y, z] as a vector.
 glm::vec3 Vec3(const nlohmann::json& array);
 

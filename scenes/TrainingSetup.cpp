@@ -46,13 +46,7 @@ constexpr const char* CooldownTime = "Booster/Cooldown/Time";
 // --- Data files -----------------------------------------------------------------------------
 
 // Each file is read once per data folder; the scenes only read them.
-const json& Cached(const char* relativePath) {
-    static std::map<std::string, json> cache;
-    const std::string key = (SceneData::Directory() / relativePath).lexically_normal().string();
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, SceneData::Load(relativePath)).first;
-    return it->second;
-}
+const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
 
 std::shared_ptr<const engine::AnimatorController> MachineController() {
     static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
