@@ -9,7 +9,6 @@ packages=(
   libglm-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb
 )
 
 missing=()
