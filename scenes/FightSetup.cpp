@@ -49,18 +49,9 @@ const json& Cached(const char* relativePath) { return SceneData::LoadCached(rela
 
 const json& EnemyTypes() { return Cached(kEnemiesFile).at("enemies"); }
 
-std::shared_ptr<const engine::AnimatorController> EnemyController() {
-    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
-    const std::filesystem::path path = (SceneData::Directory() / kAnimatorFile).lexically_normal();
-    auto it = cache.find(path.string());
-    if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
-    return it->second;
-}
+std::shared_ptr<const engine::AnimatorController> EnemyController() { return SceneData::LoadAnimatorCached(kAnimatorFile); }
 
-glm::u8vec4 Color8(const json& rgba) {
-    const int alpha = rgba.size() > 3 ? rgba.at(3).get<int>() : 255;
-    return {rgba.at(0).get<int>(), rgba.at(1).get<int>(), rgba.at(2).get<int>(), alpha};
-}
+glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 
 FightZone::Difficulty ParseDifficulty(const json& value) {
     static const std::map<std::string, FightZone::Difficulty> Names = {

@@ -39,4 +39,9 @@ glm::vec4 Color(const nlohmann::json& rgba) {
     return glm::vec4(rgba.at(0).get<float>(), rgba.at(1).get<float>(), rgba.at(2).get<float>(), alpha) / 255.0f;
 }
 
+glm::u8vec4 Color8(const nlohmann::json& rgba) {
+    const int alpha = rgba.size() > 3 ? rgba.at(3).get<int>() : 255;
+    return {rgba.at(0).get<int>(), rgba.at(1).get<int>(), rgba.at(2).get<int>(), alpha};
+}
+
 }  // namespace Layout

@@ -26,5 +26,7 @@ void BuildAll(const nlohmann::json& entries, engine::Transform* parent);
 void Place(engine::GameObject& object, const nlohmann::json& entry);
 // A colour written as [r, g, b] or [r, g, b, a] in 0..255, as floats in 0..1.
 glm::vec4 Color(const nlohmann::json& rgba);
+// The same colour as four 8-bit channels.
+glm::u8vec4 Color8(const nlohmann::json& rgba);
 
 }  // namespace Layout

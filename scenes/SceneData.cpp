@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Platform/DataPath.h"
 
 namespace SceneData {
@@ -29,6 +30,14 @@ const nlohmann::json& LoadCached(const std::string& relativePath) {
     const std::string key = (Directory() / relativePath).lexically_normal().string();
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Load(relativePath)).first;
+    return it->second;
+}
+
+std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::string& relativePath) {
+    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
+    const std::filesystem::path path = (Directory() / relativePath).lexically_normal();
+    auto it = cache.find(path.string());
+    if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
     return it->second;
 }
 

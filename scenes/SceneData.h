@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+
+#include "engine/Animation/AnimatorController.h"
 
 // Reading the scene data files in data/.
 namespace SceneData {
@@ -19,6 +22,9 @@ nlohmann::json Load(const std::string& relativePath);
 // Like Load, but each file is read once per data folder; builders that read the same file for
 // every entry use it.
 const nlohmann::json& LoadCached(const std::string& relativePath);
+
+// The animator controller at data/<relativePath>, read once per data folder and shared.
+std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::string& relativePath);
 
 // [x, y, z] as a vector.
 glm::vec3 Vec3(const nlohmann::json& array);

@@ -48,18 +48,9 @@ constexpr const char* CooldownTime = "Booster/Cooldown/Time";
 // Each file is read once per data folder; the scenes only read them.
 const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
 
-std::shared_ptr<const engine::AnimatorController> MachineController() {
-    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
-    const std::filesystem::path path = (SceneData::Directory() / AnimatorFile).lexically_normal();
-    auto it = cache.find(path.string());
-    if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
-    return it->second;
-}
+std::shared_ptr<const engine::AnimatorController> MachineController() { return SceneData::LoadAnimatorCached(AnimatorFile); }
 
-glm::u8vec4 Color8(const json& rgba) {
-    const int alpha = rgba.size() > 3 ? rgba.at(3).get<int>() : 255;
-    return {rgba.at(0).get<int>(), rgba.at(1).get<int>(), rgba.at(2).get<int>(), alpha};
-}
+glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 
 // --- Machines -------------------------------------------------------------------------------
 
