@@ -49,7 +49,9 @@ const json& Cached(const char* relativePath) { return SceneData::LoadCached(rela
 
 const json& EnemyTypes() { return Cached(kEnemiesFile).at("enemies"); }
 
-std::shared_ptr<const engine::AnimatorController> EnemyController() { return SceneData::LoadAnimatorCached(kAnimatorFile); }
+std::shared_ptr<const engine::AnimatorController> EnemyController() {
+    return SceneData::LoadAnimatorCached(kAnimatorFile);
+}
 
 glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 

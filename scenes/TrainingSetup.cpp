@@ -48,7 +48,9 @@ constexpr const char* CooldownTime = "Booster/Cooldown/Time";
 // Each file is read once per data folder; the scenes only read them.
 const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
 
-std::shared_ptr<const engine::AnimatorController> MachineController() { return SceneData::LoadAnimatorCached(AnimatorFile); }
+std::shared_ptr<const engine::AnimatorController> MachineController() {
+    return SceneData::LoadAnimatorCached(AnimatorFile);
+}
 
 glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 
