@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/Ads/AdsSettingsJson.h"
 #include "engine/Core/Engine.h"
 #include "engine/Log/Log.h"
 #include "engine/Platform/Cursor.h"
@@ -33,7 +34,19 @@ struct Options {
     std::string dataDir;
     std::string sceneDataDir;
     bool mobile = false;
+    std::string adsFill;
+    float adsLoadDelay = -1.0f;
+    float adsShowSeconds = -1.0f;
+    int adsRewardedClosable = -1;
 };
+
+// The command line's changes to the advertisement stand-in.
+void AdjustAds(const Options& options, engine::AdsSettings& ads) {
+    if (!options.adsFill.empty()) engine::AdsSettingsJson::ApplyFill(options.adsFill, ads);
+    if (options.adsLoadDelay >= 0.0f) ads.loadDelaySeconds = options.adsLoadDelay;
+    if (options.adsShowSeconds >= 0.0f) ads.showSeconds = options.adsShowSeconds;
+    if (options.adsRewardedClosable >= 0) ads.rewardedClosableEarly = options.adsRewardedClosable != 0;
+}
 
 int Run(const Options& options) {
     engine::Platform::SetMobile(options.mobile);
@@ -54,7 +67,10 @@ int Run(const Options& options) {
     {
         engine::Engine engine;
         engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
-        AddSystems(engine, SystemsSettings{window.get()});
+        SystemsSettings systems;
+        systems.window = window.get();
+        systems.adjustAds = [&options](engine::AdsSettings& ads) { AdjustAds(options, ads); };
+        AddSystems(engine, systems);
         RegisterScenes(engine);
         engine.LoadSceneNow(GameplayScene::Name);
 
@@ -95,6 +111,15 @@ int main(int argc, char** argv) {
                    "Folder of the saved game (default: $XDG_DATA_HOME/korvell or ~/.local/share/korvell)");
     app.add_option("--scene-data", options.sceneDataDir, "Folder of the scene data (default: the game's data/)");
     app.add_flag("--mobile", options.mobile, "Behave as a phone: on-screen controls, the mouse acts as a finger");
+    app.add_option("--ads-fill", options.adsFill,
+                   "Advertisement fill: always, never, or a rate 0..1 (default: data/ads.json)");
+    app.add_option("--ads-load-delay", options.adsLoadDelay, "Seconds an advertisement takes to load")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ads-show-seconds", options.adsShowSeconds, "Seconds an advertisement stays on screen")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ads-rewarded-closable", options.adsRewardedClosable,
+                   "1: a rewarded advertisement can be closed early (earning nothing), 0: it cannot")
+        ->check(CLI::Range(0, 1));
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);

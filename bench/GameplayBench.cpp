@@ -15,7 +15,7 @@ static void BM_GameplayFrameHeadless(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Engine engine;
     engine.SetPreferences(std::make_unique<engine::Preferences>(":memory:"));
-    AddSystems(engine, SystemsSettings{nullptr, true});
+    AddSystems(engine, SystemsSettings::Headless());
     RegisterScenes(engine);
     engine.LoadSceneNow(GameplayScene::Name);
     for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);  // past start-up and the first fades

@@ -23,7 +23,8 @@ void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
         engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
     }
     // Advertisements come before input and UI, which ignore the player while one shows.
-    const engine::AdsSettings ads = engine::AdsSettingsJson::Read(SceneData::Load("ads.json"));
+    engine::AdsSettings ads = engine::AdsSettingsJson::Read(SceneData::Load("ads.json"));
+    if (settings.adjustAds) settings.adjustAds(ads);
     engine.AddSystem(std::make_unique<engine::AdsSystem>(
         ads, settings.manualAdClock ? engine::AdClock::Manual : engine::AdClock::Frames));
     // The input backend listens before the window, so a frame's events reach the devices first.

@@ -40,7 +40,7 @@ protected:
         _engine.reset();
         _engine = std::make_unique<engine::Engine>();
         _engine->SetPreferences(std::make_unique<engine::Preferences>(_file));
-        AddSystems(*_engine, SystemsSettings{nullptr, true});
+        AddSystems(*_engine, SystemsSettings::Headless());
         RegisterScenes(*_engine);
     }
 

@@ -25,7 +25,9 @@ TEST(RenderSmoke, TheGameplaySceneDrawsAPictureWithItsCounters) {
     {
         engine::Engine engine;
         engine.SetPreferences(std::make_unique<engine::Preferences>(file));
-        AddSystems(engine, SystemsSettings{window.get(), true});
+        SystemsSettings systems = SystemsSettings::Headless();
+        systems.window = window.get();
+        AddSystems(engine, systems);
         RegisterScenes(engine);
         engine.LoadSceneNow(GameplayScene::Name);
         for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60.0f);
