@@ -33,6 +33,7 @@ void Mouse::AddScroll(glm::vec2 scroll) {
 void Mouse::SetButton(MouseButton button, bool down) {
     if (_current.buttons[Index(button)] == down) return;
     _current.buttons[Index(button)] = down;
+    (down ? _wentDown : _wentUp)[Index(button)] = true;
     MarkChanged();
 }
 
@@ -70,6 +71,8 @@ glm::vec2 Mouse::ReadControl(int id, bool previous) const {
 void Mouse::BeginFrame() {
     InputDevice::BeginFrame();
     _previous = _current;
+    _wentDown = {};
+    _wentUp = {};
     _current.delta = glm::vec2(0.0f);
     _current.scroll = glm::vec2(0.0f);
 }

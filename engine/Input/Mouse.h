@@ -33,14 +33,11 @@ public:
     glm::vec2 Scroll() const { return _current.scroll; }
     // Whether the button is down now.
     bool IsPressed(MouseButton button) const { return _current.buttons[Index(button)]; }
-    // Whether the button went down since the last BeginFrame.
-    bool WasPressedThisFrame(MouseButton button) const {
-        return _current.buttons[Index(button)] && !_previous.buttons[Index(button)];
-    }
+    // Whether the button went down since the last BeginFrame, also when it is up again: a quick
+    // click can start and end between two frames.
+    bool WasPressedThisFrame(MouseButton button) const { return _wentDown[Index(button)]; }
     // Whether the button went up since the last BeginFrame.
-    bool WasReleasedThisFrame(MouseButton button) const {
-        return !_current.buttons[Index(button)] && _previous.buttons[Index(button)];
-    }
+    bool WasReleasedThisFrame(MouseButton button) const { return _wentUp[Index(button)]; }
 
     // InputDevice: layout name, control table, control reads and frame start.
     std::string_view Layout() const override { return "Mouse"; }
@@ -60,6 +57,8 @@ private:
 
     State _current;
     State _previous;
+    std::array<bool, 3> _wentDown{};
+    std::array<bool, 3> _wentUp{};
 };
 
 }  // namespace engine

@@ -65,6 +65,18 @@ TEST(MouseTest, ButtonsReportEdgesPerFrame) {
     EXPECT_FALSE(mouse.WasPressedThisFrame(MouseButton::Right));
 }
 
+TEST(MouseTest, AClickThatStartsAndEndsBetweenTwoFramesStillCountsAsAPress) {
+    Mouse mouse;
+    mouse.SetButton(MouseButton::Left, true);
+    mouse.SetButton(MouseButton::Left, false);
+    EXPECT_TRUE(mouse.WasPressedThisFrame(MouseButton::Left));
+    EXPECT_TRUE(mouse.WasReleasedThisFrame(MouseButton::Left));
+    EXPECT_FALSE(mouse.IsPressed(MouseButton::Left));
+    mouse.BeginFrame();
+    EXPECT_FALSE(mouse.WasPressedThisFrame(MouseButton::Left));
+    EXPECT_FALSE(mouse.WasReleasedThisFrame(MouseButton::Left));
+}
+
 TEST(GamepadTest, FamilyDecidesWhichLayoutNamesMatch) {
     struct Case {
         GamepadKind kind;
