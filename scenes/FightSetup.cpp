@@ -44,16 +44,11 @@ constexpr const char* kAnimatorFile = "animators/Enemy.json";
 
 // --- Data files -----------------------------------------------------------------------------
 
-// Each file is read once per data folder; the scenes only read them.
-const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
-
-const json& EnemyTypes() { return Cached(kEnemiesFile).at("enemies"); }
+const json& EnemyTypes() { return SceneData::LoadCached(kEnemiesFile).at("enemies"); }
 
 std::shared_ptr<const engine::AnimatorController> EnemyController() {
     return SceneData::LoadAnimatorCached(kAnimatorFile);
 }
-
-glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 
 FightZone::Difficulty ParseDifficulty(const json& value) {
     static const std::map<std::string, FightZone::Difficulty> Names = {
@@ -157,7 +152,7 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
     // The scene's own GameManager may still wait to wake in the scene's construction scope, so it
     // is looked up, not asked for: asking would make a stray instance.
     if (auto* gameManager = engine::FindObjectOfType<GameManager>(true)) FightSetup::AddEnemyVisuals(*gameManager);
-    const json& templates = Cached(kZoneFile);
+    const json& templates = SceneData::LoadCached(kZoneFile);
     engine::ConstructionScope scope(engine::CurrentScene());
 
     engine::GameObject& object = engine::CreateGameObject(entry.value("name", "FightZone"), parent);
@@ -174,9 +169,9 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
     const std::string enemyType = entry.at("enemy").get<std::string>();
     zone.indexVisual = FightSetup::EnemyIndex(enemyType);
     zone.timeBetweenAttacks = entry.value("timeBetweenAttacks", zone.timeBetweenAttacks);
-    if (entry.contains("textColor")) zone.textColor = Color8(entry["textColor"]);
-    if (entry.contains("defaultColor")) zone.defaultColor = Color8(entry["defaultColor"]);
-    if (entry.contains("openColor")) zone.openColor = Color8(entry["openColor"]);
+    if (entry.contains("textColor")) zone.textColor = Layout::Color8(entry["textColor"]);
+    if (entry.contains("defaultColor")) zone.defaultColor = Layout::Color8(entry["defaultColor"]);
+    if (entry.contains("openColor")) zone.openColor = Layout::Color8(entry["openColor"]);
 
     zone._enter = &Marker("Enter", object.transform(), {0.0f, 0.0f, 0.0f}).transform();
     zone._exit = &Marker("Exit", object.transform(), {0.0f, 0.0f, 2.5f}).transform();

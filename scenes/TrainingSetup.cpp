@@ -45,14 +45,9 @@ constexpr const char* CooldownTime = "Booster/Cooldown/Time";
 
 // --- Data files -----------------------------------------------------------------------------
 
-// Each file is read once per data folder; the scenes only read them.
-const json& Cached(const char* relativePath) { return SceneData::LoadCached(relativePath); }
-
 std::shared_ptr<const engine::AnimatorController> MachineController() {
     return SceneData::LoadAnimatorCached(AnimatorFile);
 }
-
-glm::u8vec4 Color8(const json& rgba) { return Layout::Color8(rgba); }
 
 // --- Machines -------------------------------------------------------------------------------
 
@@ -80,9 +75,9 @@ struct MachineDef {
         if (entry.contains("color")) def.color = Layout::Color(entry["color"]);
         if (entry.contains("colors")) {
             const json& colors = entry["colors"];
-            if (colors.contains("default")) def.defaultColor = Color8(colors["default"]);
-            if (colors.contains("close")) def.closeColor = Color8(colors["close"]);
-            if (colors.contains("open")) def.openColor = Color8(colors["open"]);
+            if (colors.contains("default")) def.defaultColor = Layout::Color8(colors["default"]);
+            if (colors.contains("close")) def.closeColor = Layout::Color8(colors["close"]);
+            if (colors.contains("open")) def.openColor = Layout::Color8(colors["open"]);
         }
         def.ringDiameter = entry.value("ringDiameter", def.ringDiameter);
         if (entry.contains("zoneSize")) def.zoneSize = SceneData::Vec3(entry["zoneSize"]);
@@ -200,7 +195,7 @@ engine::GameObject& BuildMachine(const json& entry, engine::Transform* parent) {
     swing.animator = &animator;
     swing.part = &pivot;
 
-    engine::GameObject& label = Layout::Build(Cached(MachineFile).at("label"), &root.transform());
+    engine::GameObject& label = Layout::Build(SceneData::LoadCached(MachineFile).at("label"), &root.transform());
     label.transform().SetLocalPosition({0.0f, def.labelHeight, 0.0f});
 
     engine::GameObject& numberPoint = engine::CreateGameObject("DamageTextPoint", &root.transform());
@@ -227,7 +222,7 @@ engine::GameObject& BuildMachine(const json& entry, engine::Transform* parent) {
 }
 
 ForceBooster& BuildPanel(engine::Transform* trainingPanel) {
-    const json& data = Cached(PanelFile);
+    const json& data = SceneData::LoadCached(PanelFile);
     engine::GameObject& controls = Layout::Build(data.at("layout"), trainingPanel);
 
     // Beside the panel, not in it: see the header.

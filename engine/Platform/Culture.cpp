@@ -1,4 +1,5 @@
 #include "engine/Platform/Culture.h"
+#include "engine/Platform/Locale.h"
 
 #include <cctype>
 #include <cstdio>
@@ -8,21 +9,8 @@
 namespace engine {
 namespace {
 
-// The language part of a culture or locale name: "ru_RU.UTF-8" -> "ru", "en-US" -> "en".
-std::string LanguageOf(std::string_view name) {
-    std::string language;
-    for (char c : name) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return language;
-}
-
-// The value of an environment variable, empty when unset.
-std::string_view Env(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value ? std::string_view(value) : std::string_view();
-}
+using Locale::Env;
+using Locale::LanguageOf;
 
 // Reads the text of a date or time field step by step; any mismatch makes it fail.
 class Reader {

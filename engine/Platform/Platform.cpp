@@ -1,4 +1,5 @@
 #include "engine/Platform/Platform.h"
+#include "engine/Platform/Locale.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -9,24 +10,11 @@
 namespace engine::Platform {
 namespace {
 
+using Locale::Env;
+using Locale::LanguageOf;
+
 bool mobile = false;
 std::optional<SystemLanguage> languageOverride;
-
-// The value of an environment variable, empty when unset.
-std::string_view Env(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value ? std::string_view(value) : std::string_view();
-}
-
-// The language part of a locale name: "pt_BR.UTF-8@euro" -> "pt".
-std::string LanguageOf(std::string_view locale) {
-    std::string language;
-    for (char c : locale) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return language;
-}
 
 SystemLanguage FromLocale(std::string_view locale) {
     struct Entry {
