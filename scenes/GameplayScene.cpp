@@ -55,7 +55,7 @@ void Build() {
 
     Layout::BuildAll(data.at("environment"), nullptr);
     engine::GameObject& world = engine::CreateGameObject("World0");
-    Layout::BuildAll(SceneData::Load("worlds/World0.json").at("objects"), &world.transform());
+    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
 
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.

@@ -1,8 +1,10 @@
 #include "scenes/SceneData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Platform/DataPath.h"
@@ -39,6 +41,25 @@ std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::
     auto it = cache.find(path.string());
     if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
     return it->second;
+}
+
+nlohmann::json LoadWorldObjects(int index) {
+    const std::string name = "worlds/World" + std::to_string(index);
+    nlohmann::json objects = Load(name + ".json").at("objects");
+    const std::filesystem::path folder = Directory() / name;
+    if (!std::filesystem::is_directory(folder)) return objects;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        nlohmann::json more = Load(name + "/" + file.filename().string());
+        const auto it = more.find("objects");
+        if (it == more.end() || !it->is_array())
+            throw std::runtime_error("scene data " + file.string() + ": \"objects\" must be a list");
+        for (auto& object : *it) objects.push_back(std::move(object));
+    }
+    return objects;
 }
 
 glm::vec3 Vec3(const nlohmann::json& array) {

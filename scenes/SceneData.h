@@ -26,6 +26,10 @@ const nlohmann::json& LoadCached(const std::string& relativePath);
 // The animator controller at data/<relativePath>, read once per data folder and shared.
 std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::string& relativePath);
 
+// The objects of world <index>: those of data/worlds/World<index>.json, then those of every
+// data/worlds/World<index>/*.json in file-name order, so each kind of content keeps its own file.
+nlohmann::json LoadWorldObjects(int index);
+
 // [x, y, z] as a vector.
 glm::vec3 Vec3(const nlohmann::json& array);
 
