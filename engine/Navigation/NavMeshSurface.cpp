@@ -53,6 +53,7 @@ NavMeshSurface::~NavMeshSurface() = default;
 
 bool NavMeshSurface::Bake() {
     _dirty = false;
+    if (auto* system = NavigationSystem::Find()) system->Unplace(*this);
     std::vector<glm::vec3> verts;
     std::vector<int> tris;
     for (Collider* collider : gameObject().GetComponentsInChildren<Collider>()) {

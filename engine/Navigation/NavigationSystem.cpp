@@ -37,7 +37,10 @@ void NavigationSystem::Add(NavMeshSurface& surface) {
 
 void NavigationSystem::Remove(NavMeshSurface& surface) {
     std::erase(_surfaces, &surface);
-    // Its agents wait for a surface again.
+    Unplace(surface);
+}
+
+void NavigationSystem::Unplace(NavMeshSurface& surface) {
     for (NavMeshAgent* agent : _agents)
         if (agent->_surface == &surface) agent->Leave();
 }

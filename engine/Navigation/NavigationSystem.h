@@ -26,6 +26,8 @@ public:
     // --- Used by the components.
     void Add(NavMeshSurface& surface);
     void Remove(NavMeshSurface& surface);
+    // The agents on a surface about to be rebuilt wait for it again.
+    void Unplace(NavMeshSurface& surface);
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);
 

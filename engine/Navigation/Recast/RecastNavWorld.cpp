@@ -58,14 +58,9 @@ RecastNavWorld::RecastNavWorld() : _filter(std::make_unique<dtQueryFilter>()) {
     _filter->setExcludeFlags(0);
 }
 
-RecastNavWorld::~RecastNavWorld() {
-    dtFreeCrowd(_crowd);
-    dtFreeNavMeshQuery(_query);
-    dtFreeNavMesh(_mesh);
-}
+RecastNavWorld::~RecastNavWorld() { Clear(); }
 
-bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
-                           const NavMeshBuildSettings& settings) {
+void RecastNavWorld::Clear() {
     dtFreeCrowd(_crowd);
     dtFreeNavMeshQuery(_query);
     dtFreeNavMesh(_mesh);
@@ -73,6 +68,11 @@ bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::ve
     _query = nullptr;
     _mesh = nullptr;
     _hasTarget.clear();
+}
+
+bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
+                           const NavMeshBuildSettings& settings) {
+    Clear();
     if (vertices.empty() || triangles.size() < 3) return false;
 
     // 1. Bounds and voxel sizes: the cell grows on large worlds so the grid stays bounded.
@@ -174,12 +174,7 @@ bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::ve
     _crowd = dtAllocCrowd();
     if (!_query || dtStatusFailed(_query->init(_mesh, 4096)) || !_crowd ||
         !_crowd->init(MaxAgents, 1.0f, _mesh)) {
-        dtFreeCrowd(_crowd);
-        dtFreeNavMeshQuery(_query);
-        dtFreeNavMesh(_mesh);
-        _crowd = nullptr;
-        _query = nullptr;
-        _mesh = nullptr;
+        Clear();
         return false;
     }
     *_crowd->getEditableFilter(0) = *_filter;

@@ -66,6 +66,7 @@ public:
     void Update(float dt);
 
 private:
+    void Clear();
     // Voxels put the surface up to one cell above the real top: points handed out are lowered.
     glm::vec3 Lowered(const float* v) const { return {v[0], v[1] - _heightOffset, v[2]}; }
 

@@ -91,5 +91,15 @@ TEST_F(NavigationTest, ASurfaceIsBakedBeforeTheFirstFrameRuns) {
     EXPECT_TRUE(surface.HasMesh());
 }
 
+TEST_F(NavigationTest, AgentsKeepTheirDestinationWhenTheSurfaceIsRebaked) {
+    CreateFloor();
+    NavMeshAgent& agent = CreateAgent({0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent.SetDestination({0.0f, 0.0f, 5.0f}));
+    Step(30);
+    surface.Rebake();
+    Step(60 * 5);
+    EXPECT_NEAR(agent.transform().Position().z, 5.0f, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine::test
