@@ -15,6 +15,8 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "scenes/Layout.h"
+#include "scenes/Translations.h"
+#include "src/Infrastructure/Localization/LocalizationButton.h"
 
 namespace {
 
@@ -187,6 +189,7 @@ struct TextDef {
     std::optional<bool> wrap, bestFit;
     float outlineWidth = 2.0f;       // (canvas units) when the entry has an "outline"
     std::optional<glm::vec4> outlineColor;
+    std::optional<std::string> translation;  // "<Table>/<Key>" of data/i18n/ (see scenes/Translations.h)
 };
 
 engine::GameObject& BuildText(const json& entry, engine::Transform* parent) {
@@ -197,6 +200,7 @@ engine::GameObject& BuildText(const json& entry, engine::Transform* parent) {
                                    .Field("align", &TextDef::align, Data::Enum(AnchorNames()))
                                    .Field("wrap", &TextDef::wrap)
                                    .Field("bestFit", &TextDef::bestFit)
+                                   .Field("translation", &TextDef::translation)
                                    .Nested("outline", FieldTable<TextDef>()
                                                           .Field("width", &TextDef::outlineWidth)
                                                           .Field("color", &TextDef::outlineColor, Data::Color));
@@ -213,20 +217,32 @@ engine::GameObject& BuildText(const json& entry, engine::Transform* parent) {
         text.outlineWidth = def.outlineWidth;
         if (def.outlineColor) text.outlineColor = *def.outlineColor;
     }
+    if (def.translation) Translations::Attach(object, text, *def.translation);
     return Finish(object, def.element);
 }
 
 struct ButtonDef {
     ElementDef element;
     bool interactable = true;
+    std::optional<Language> language;  // "en", "ru", "tr": the button switches the game to it
 };
 
 engine::GameObject& BuildButton(const json& entry, engine::Transform* parent) {
-    static const auto fields = ElementFields<ButtonDef>(true).Field("interactable", &ButtonDef::interactable);
+    static const auto fields =
+        ElementFields<ButtonDef>(true)
+            .Field("interactable", &ButtonDef::interactable)
+            .Field("language", &ButtonDef::language,
+                   [](const json& value) { return Translations::FromCode(Data::String(value)); });
     const ButtonDef def = fields.Read(entry);
     engine::GameObject& object = RectObject(def.element.rect, parent, "Button");
     AddImage(object, def.element.image);
-    object.AddComponent<engine::Button>().interactable = def.interactable;
+    auto& button = object.AddComponent<engine::Button>();
+    button.interactable = def.interactable;
+    if (def.language) {
+        auto& switcher = object.AddComponent<LocalizationButton>();
+        switcher._language = *def.language;
+        switcher._languageButton = &button;
+    }
     return Finish(object, def.element);
 }
 

@@ -13,6 +13,7 @@
 #include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/Translations.h"
 #include "src/Fight/FightZone.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "tests/core/GameFixture.h"
@@ -61,19 +62,27 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         EXPECT_NE(engine::AnimatorControllerLoader::Load(path), nullptr);
     } else if (Under(file, "audio/")) {
         EXPECT_NO_THROW(engine::SynthRecipeLoader::Load(path));
+    } else if (Under(file, "i18n/")) {
+        // Every text of the table in every language.
+        const std::string table = fs::path(file).stem().string();
+        const json texts = SceneData::Load(file);
+        for (const auto& [key, text] : texts.items())
+            if (!key.starts_with('_')) EXPECT_EQ(Translations::Get(table + "/" + key).size(), 3u) << key;
     } else if (file == "ads.json") {
         EXPECT_NO_THROW(engine::AdsSettingsJson::Read(SceneData::Load(file)));
     } else if (file == "ui/TrainingMachine.json") {
         // Every model the file offers builds as a machine.
         BuildGameplay();
-        for (const auto& [model, def] : SceneData::Load(file).at("models").items()) {
+        const json models = SceneData::Load(file).at("models");
+        for (const auto& [model, def] : models.items()) {
             engine::GameObject& root = Layout::Build(json{{"kind", "trainingMachine"}, {"model", model}}, nullptr);
             EXPECT_NE(root.GetComponent<TrainingImpactForce>(), nullptr) << model;
         }
     } else if (file == "fights/Enemies.json" || file == "ui/FightZone.json") {
         // A fight zone of every enemy type.
         BuildGameplay();
-        for (const json& type : SceneData::Load("fights/Enemies.json").at("enemies")) {
+        const json types = SceneData::Load("fights/Enemies.json").at("enemies");
+        for (const json& type : types) {
             engine::GameObject& zone = Layout::Build(
                 json{{"kind", "fightZone"}, {"health", 10}, {"damage", 1}, {"nameEnemy", "E"},
                      {"difficulty", "Boss"}, {"cupForFight", 1}, {"enemy", type.at("name")}},
