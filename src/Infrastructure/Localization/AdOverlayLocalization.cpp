@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "src/core/EntryPoint.h"
 #include "src/Infrastructure/Localization/LocalizationService.h"
 
 namespace {
@@ -18,17 +17,18 @@ void SetFrom(const std::vector<Translation>& entries, Language language, std::st
 }  // namespace
 
 void AdOverlayLocalization::Start() {
-    if (!EntryPoint::Instance || !EntryPoint::Instance->HasLocalizationService()) return;
-    LocalizationService& service = EntryPoint::Instance->LocalizationService();
-    Translate(service._current);
-    service.AddOnChangeLanguage(engine::Callback<Language>::Bind(this, &AdOverlayLocalization::Translate));
+    // Templates built outside a run (tools, fixtures) keep the texts they were built with.
+    LocalizationService* service = LocalizationService::Find();
+    if (!service) return;
+    Translate(service->_current);
+    service->AddOnChangeLanguage(engine::Callback<Language>::Bind(this, &AdOverlayLocalization::Translate));
     _subscribed = true;
 }
 
 void AdOverlayLocalization::OnDestroy() {
-    if (!_subscribed || !EntryPoint::Instance || !EntryPoint::Instance->HasLocalizationService()) return;
-    EntryPoint::Instance->LocalizationService().RemoveOnChangeLanguage(
-        engine::Callback<Language>::Bind(this, &AdOverlayLocalization::Translate));
+    // The service outlives every scene; a label that never started never subscribed.
+    if (LocalizationService* service = LocalizationService::Find(); service && _subscribed)
+        service->RemoveOnChangeLanguage(engine::Callback<Language>::Bind(this, &AdOverlayLocalization::Translate));
 }
 
 void AdOverlayLocalization::Translate(Language language) {
