@@ -76,7 +76,7 @@ void Build() {
     entryPoint._gameplay = &gameplay;
     entryPoint._player = PlayerPrefab::Make();
     entryPoint._hud = HudPrefab::Make();
-    if (firstRoot) adController.Construct();
+    if (firstRoot) AdsSetup::Start(adController);
 }
 
 }  // namespace GameplayScene
