@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "scenes/SceneData.h"
 #include "src/Infrastructure/Localization/LocalizationText.h"
@@ -59,10 +60,30 @@ std::vector<Translation> Get(const std::string& reference) {
     return entries;
 }
 
+bool Has(const std::string& reference) {
+    const std::size_t slash = reference.find('/');
+    if (slash == std::string::npos) return false;
+    const std::string file = std::string(Folder) + "/" + reference.substr(0, slash) + ".json";
+    if (!std::filesystem::is_regular_file(SceneData::Directory() / file)) return false;
+    return SceneData::LoadCached(file).contains(reference.substr(slash + 1));
+}
+
+std::vector<Translation> Format(const std::string& reference, const std::string& value) {
+    std::vector<Translation> entries = Get(reference);
+    for (Translation& entry : entries)
+        for (std::size_t at = entry.translation.find("{0}"); at != std::string::npos; at = entry.translation.find("{0}", at + value.size()))
+            entry.translation.replace(at, 3, value);
+    return entries;
+}
+
 void Attach(engine::GameObject& object, engine::Text& text, const std::string& reference) {
+    Attach(object, text, Get(reference));
+}
+
+void Attach(engine::GameObject& object, engine::Text& text, std::vector<Translation> translations) {
     auto& label = object.AddComponent<LocalizationText>();
     label._text = &text;
-    label._translations = Get(reference);
+    label._translations = std::move(translations);
 }
 
 std::vector<std::string> Tables() {

@@ -9,6 +9,8 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "src/core/EntryPoint.h"
+#include "engine/Ads/AdOverlay.h"
+#include "src/Infrastructure/Localization/AdOverlayLocalization.h"
 #include "src/Infrastructure/Localization/LocalizationButton.h"
 #include "src/Infrastructure/Localization/LocalizationService.h"
 #include "src/Infrastructure/Localization/LocalizationText.h"
@@ -192,6 +194,24 @@ TEST_F(LocalizationTest, TheSettingsLanguageButtonsSwitchTheHudAndClosingThePane
         RequestPause();
         EXPECT_EQ(StoredLanguage(), c.stored);
     }
+}
+
+TEST_F(LocalizationTest, TheAdvertisementOverlayAndTheFightZonePlatesFollowTheLanguage) {
+    StartGame();
+    Step();
+    const engine::AdOverlay* overlay = Engine().scene().FindObjectOfType<engine::AdOverlay>(true);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->rewardedTitle, "Rewarded advertisement");
+    Service().Change(Tr);
+    EXPECT_EQ(overlay->rewardedTitle, "Ödüllü reklam");
+    EXPECT_EQ(overlay->interstitialCountdown, "{0} sn sonra biter");
+    Service().Change(Ru);
+    EXPECT_EQ(overlay->interstitialTitle, "Реклама");
+
+    std::vector<std::string> names;
+    for (engine::Text* text : Engine().scene().FindObjectsOfType<engine::Text>(true))
+        if (text->gameObject().name == "Name" && text->transform().Parent()->gameObject().name == "Info") names.push_back(text->text);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Новобранец"), names.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Platform/DataPath.h"
 #include "scenes/SceneData.h"
 #include "scenes/Translations.h"
+#include "src/Infrastructure/Localization/AdOverlayLocalization.h"
 #include "src/Infrastructure/Localization/LocalizationButton.h"
 #include "src/Infrastructure/Localization/LocalizationText.h"
 #include "tests/UI/HudFixture.h"
@@ -51,12 +52,25 @@ bool HasWord(const std::string& text) {
     return false;
 }
 
+bool Complete(const std::vector<Translation>& list) {
+    for (Language language : AllLanguages) {
+        bool found = false;
+        for (const Translation& entry : list) found |= entry.language == language && !entry.translation.empty();
+        if (!found) return false;
+    }
+    return true;
+}
+
 // Every layout entry of kind "text" in a data file, with where it is; the labels of language
 // buttons are each language's own name and stay as they are.
 void CollectTexts(const json& node, const std::string& where, bool underLanguageButton, std::vector<std::pair<std::string, json>>& out) {
     if (node.is_object()) {
         const bool languageButton = underLanguageButton || node.contains("language");
         if (node.value("kind", "") == "text" && !underLanguageButton) out.emplace_back(where + "/" + node.value("name", "?"), node);
+        // A fight zone's enemy name is looked up by its English text in the names table.
+        if (node.contains("nameEnemy") && node["nameEnemy"].is_string())
+            out.emplace_back(where + "/" + node.value("name", "?") + "/nameEnemy",
+                             json{{"text", node["nameEnemy"]}, {"translation", "Enemies/" + node["nameEnemy"].get<std::string>()}});
         for (const auto& [key, value] : node.items()) CollectTexts(value, where + "/" + node.value("name", key), languageButton, out);
     } else if (node.is_array()) {
         for (const auto& value : node) CollectTexts(value, where, underLanguageButton, out);
@@ -106,7 +120,9 @@ TEST(TranslationTablesTest, EveryFixedTextInTheLayoutsIsATranslatedLabel) {
         for (const auto& [where, entry] : texts) {
             if (!HasWord(entry.value("text", ""))) continue;
             EXPECT_TRUE(entry.contains("translation")) << where << " shows \"" << entry.value("text", "") << "\" untranslated";
-            if (entry.contains("translation")) EXPECT_NO_THROW(Translations::Get(entry["translation"].get<std::string>())) << where;
+            if (entry.contains("translation"))
+                EXPECT_TRUE(Translations::Has(entry["translation"].get<std::string>()))
+                    << where << " names " << entry["translation"] << ", which no table holds";
         }
     }
 }
@@ -157,6 +173,10 @@ TEST_F(TranslatedLabelsTest, EveryTranslatedLabelOfTheGameplaySceneHasEveryLangu
             }
         }
         EXPECT_EQ(Engine().scene().FindObjectsOfType<LocalizationButton>(true).size(), 3u);
+        const auto overlays = Engine().scene().FindObjectsOfType<AdOverlayLocalization>(true);
+        ASSERT_EQ(overlays.size(), 1u);
+        EXPECT_TRUE(Complete(overlays[0]->_interstitialTitle) && Complete(overlays[0]->_rewardedTitle) &&
+                    Complete(overlays[0]->_interstitialCountdown) && Complete(overlays[0]->_rewardedCountdown));
     }
 }
 

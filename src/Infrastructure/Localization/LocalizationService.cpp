@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/core/EntryPoint.h"
 #include "src/core/Progress.h"
 
 LocalizationService::LocalizationService(std::shared_ptr<Progress> progress) : _progress(std::move(progress)) {
@@ -13,4 +14,9 @@ void LocalizationService::Change(Language language) {
     _current = language;
     _progress->settings.language = language;
     OnChangeLanguage.Raise(language);
+}
+
+LocalizationService* LocalizationService::Find() {
+    EntryPoint* root = EntryPoint::Instance.Get();
+    return root && root->HasLocalizationService() ? &root->LocalizationService() : nullptr;
 }

@@ -22,6 +22,9 @@ public:
     void Change(Language language);
     Language Current() const { return _current; }
 
+    // The run's service, or nullptr where no service root has set one up (templates built by tools or fixtures).
+    static LocalizationService* Find();
+
     void AddOnChangeLanguage(engine::Callback<Language> listener) { OnChangeLanguage.Subscribe(std::move(listener)); }
     void RemoveOnChangeLanguage(const engine::Callback<Language>& listener) { OnChangeLanguage.Unsubscribe(listener); }
 

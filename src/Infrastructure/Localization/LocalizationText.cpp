@@ -4,7 +4,6 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Log/Log.h"
-#include "src/core/EntryPoint.h"
 #include "src/Infrastructure/Localization/LocalizationService.h"
 
 namespace {
@@ -29,18 +28,17 @@ std::string PathOf(const engine::GameObject& object) {
 
 void LocalizationText::Start() {
     // Templates built outside a run (tools, fixtures) keep the texts they were built with.
-    if (!EntryPoint::Instance || !EntryPoint::Instance->HasLocalizationService()) return;
-    LocalizationService& service = EntryPoint::Instance->LocalizationService();
-    Translate(service._current);
-    service.AddOnChangeLanguage(engine::Callback<Language>::Bind(this, &LocalizationText::Translate));
+    LocalizationService* service = LocalizationService::Find();
+    if (!service) return;
+    Translate(service->_current);
+    service->AddOnChangeLanguage(engine::Callback<Language>::Bind(this, &LocalizationText::Translate));
     _subscribed = true;
 }
 
 void LocalizationText::OnDestroy() {
     // The service outlives every scene; a label that never started never subscribed.
-    if (!_subscribed || !EntryPoint::Instance || !EntryPoint::Instance->HasLocalizationService()) return;
-    EntryPoint::Instance->LocalizationService().RemoveOnChangeLanguage(
-        engine::Callback<Language>::Bind(this, &LocalizationText::Translate));
+    if (LocalizationService* service = LocalizationService::Find(); service && _subscribed)
+        service->RemoveOnChangeLanguage(engine::Callback<Language>::Bind(this, &LocalizationText::Translate));
 }
 
 void LocalizationText::Translate(Language language) {
