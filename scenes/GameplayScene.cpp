@@ -7,6 +7,7 @@
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -56,6 +57,7 @@ void Build() {
     Layout::BuildAll(data.at("environment"), nullptr);
     engine::GameObject& world = engine::CreateGameObject("World0");
     Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
+    RewardsSetup::BuildDailyReward(nullptr);
 
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.
