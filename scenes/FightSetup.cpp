@@ -19,6 +19,7 @@
 #include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/Translations.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/Fight/BossRecord.h"
 #include "src/Fight/DamageMultiplier.h"
@@ -39,6 +40,7 @@ using nlohmann::json;
 
 constexpr const char* kPanelFile = "ui/FightPanel.json";
 constexpr const char* kZoneFile = "ui/FightZone.json";
+const std::string kEnemyNames = "Enemies/";  // the table of enemy names, keyed by the English name
 constexpr const char* kEnemiesFile = "fights/Enemies.json";
 constexpr const char* kAnimatorFile = "animators/Enemy.json";
 
@@ -203,8 +205,14 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
     label.transform().SetLocalPosition({0.0f, labelHeight, -2.0f});
     zone.canvasData = &label;
     zone.nameEnemyText = &FindComponent<engine::Text>(label, "Name");
+    // The names are translated in a table keyed by the English name the world data gives.
+    if (Translations::Has(kEnemyNames + zone.nameEnemy))
+        Translations::Attach(FindByPath(label, "Name"), *zone.nameEnemyText, kEnemyNames + zone.nameEnemy);
     zone.cupForFightText = &FindComponent<engine::Text>(label, "Reward/Text");
-    FindComponent<engine::Text>(label, "Health").text = "HP " + GameManager::SimplifyLongString(enemy.health);
+    engine::Text& health = FindComponent<engine::Text>(label, "Health");
+    const std::string healthValue = GameManager::SimplifyLongString(enemy.health);
+    health.text = "HP " + healthValue;
+    Translations::Attach(health.gameObject(), health, Translations::Format("FightZone/Health", healthValue));
     static constexpr const char* DifficultyLabels[FightZone::DifficultyCount] = {"Newbie", "Simple", "Difficult",
                                                                                   "Strong", "Boss"};
     for (std::size_t i = 0; i < FightZone::DifficultyCount; ++i)

@@ -2,10 +2,12 @@
 
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
+#include "engine/Navigation/NavMeshSurface.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
+#include "scenes/Layers.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
@@ -57,6 +59,8 @@ void Build() {
     Layout::BuildAll(data.at("environment"), nullptr);
     engine::GameObject& world = engine::CreateGameObject("World0");
     Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
+    // Bots walk on what stands still: the ground and the static blocks.
+    world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
     RewardsSetup::BuildDailyReward(nullptr);
 
     // The services the root hands out live under it, so they last as long as it does. Only the

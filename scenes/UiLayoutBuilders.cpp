@@ -13,6 +13,8 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "scenes/Layout.h"
+#include "scenes/Translations.h"
+#include "src/Infrastructure/Localization/LocalizationButton.h"
 
 namespace {
 
@@ -105,13 +107,20 @@ engine::GameObject& BuildText(const json& entry, engine::Transform* parent) {
         text.outlineWidth = entry["outline"].value("width", 2.0f);
         if (entry["outline"].contains("color")) text.outlineColor = Layout::Color(entry["outline"]["color"]);
     }
+    if (entry.contains("translation")) Translations::Attach(object, text, entry["translation"].get<std::string>());
     return Finish(object, entry);
 }
 
 engine::GameObject& BuildButton(const json& entry, engine::Transform* parent) {
     engine::GameObject& object = RectObject(entry, parent, "Button");
     AddImage(object, entry);
-    object.AddComponent<engine::Button>().interactable = entry.value("interactable", true);
+    auto& button = object.AddComponent<engine::Button>();
+    button.interactable = entry.value("interactable", true);
+    if (entry.contains("language")) {
+        auto& switcher = object.AddComponent<LocalizationButton>();
+        switcher._language = Translations::FromCode(entry["language"].get<std::string>());
+        switcher._languageButton = &button;
+    }
     return Finish(object, entry);
 }
 
