@@ -14,11 +14,13 @@
 #include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/Translations.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/DailyRewards/DailyReward.h"
 #include "src/DailyRewards/RewardItem.h"
 #include "src/DailyRewards/TimerReward.h"
 #include "src/DailyRewards/TimerRewardItem.h"
+#include "src/Infrastructure/Localization/LocalizationText.h"
 #include "src/core/DataExtentions.h"
 #include "src/world/Trigger.h"
 
@@ -35,6 +37,7 @@ constexpr const char* ClaimButton = "DailyRewardPanel/Window/ClaimButton";
 constexpr const char* ChestPanel = "TimerRewardPanel";
 constexpr const char* Rewards = "TimerRewardPanel/Window/Rewards";
 constexpr const char* CloseButton = "TimerRewardPanel/Window/CloseButton";
+constexpr const char* DayLabel = "Rewards/Day";
 
 RewardType ParseRewardType(const std::string& file, const json& value) {
     static const std::map<std::string, RewardType> Names = {{"Force", RewardType::Force}, {"Cups", RewardType::Cups}};
@@ -65,13 +68,6 @@ TimerRewardData TimedReward(const json& entry) {
     reward.timeInterval = entry.value("timeInterval", reward.timeInterval);
     if (entry.contains("rewardType")) reward.rewardType = ParseRewardType(TimedFile, entry["rewardType"]);
     return reward;
-}
-
-// "Day {0}" with the number in place of {0}.
-std::string Numbered(std::string pattern, int number) {
-    const std::size_t at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(number));
-    return pattern;
 }
 
 // Copies of a row template, `spacing` apart and centred on their container.
@@ -122,10 +118,11 @@ DailyReward& BuildDailyReward(engine::Transform* parent) {
     if (days.empty()) throw std::runtime_error(std::string(DailyFile) + ": \"days\" is empty");
     engine::Transform& row = FindByPath(canvas, Days).transform();
     const float spacing = layout.value("daySpacing", 210.0f);
-    const std::string label = layout.value("dayLabel", std::string("{0}"));
     for (std::size_t i = 0; i < days.size(); ++i) {
         engine::GameObject& day = RowItem(layout.at("day"), row, i, days.size(), spacing);
-        FindComponent<engine::Text>(day, "Label").text = Numbered(label, static_cast<int>(i + 1));
+        // The layout's label carries the bare pattern; each day shows its own number in it.
+        FindComponent<LocalizationText>(day, "Label")._translations =
+            Translations::Format(DayLabel, std::to_string(i + 1));
         RewardItem& item = day.AddComponent<RewardItem>();
         item._rewardData = Day(days[i]);
         item._rewardText = &FindComponent<engine::Text>(day, "Amount");
