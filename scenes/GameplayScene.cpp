@@ -56,7 +56,10 @@ void Build() {
     Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
     gameplay._playerSpawn = &spawn.transform();
 
-    Layout::BuildAll(data.at("environment"), nullptr);
+    {
+        const SceneData::FileScope file("scenes/Gameplay.json");
+        Layout::BuildAll(data.at("environment"), nullptr);
+    }
     engine::GameObject& world = engine::CreateGameObject("World0");
     Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
     // Bots walk on what stands still: the ground and the static blocks.
