@@ -1,5 +1,6 @@
 #include "scenes/RewardsSetup.h"
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
@@ -31,7 +33,7 @@ namespace {
 using nlohmann::json;
 
 // Object paths in the layouts.
-constexpr const char* DailyPanel = "DailyRewardPanel";
+constexpr const char* DailyPanelPath = "DailyRewardPanel";
 constexpr const char* Days = "DailyRewardPanel/Window/Days";
 constexpr const char* ClaimButton = "DailyRewardPanel/Window/ClaimButton";
 constexpr const char* ChestPanel = "TimerRewardPanel";
@@ -39,35 +41,116 @@ constexpr const char* Rewards = "TimerRewardPanel/Window/Rewards";
 constexpr const char* CloseButton = "TimerRewardPanel/Window/CloseButton";
 constexpr const char* DayLabel = "Rewards/Day";
 
-RewardType ParseRewardType(const std::string& file, const json& value) {
-    static const std::map<std::string, RewardType> Names = {{"Force", RewardType::Force}, {"Cups", RewardType::Cups}};
-    auto it = Names.find(value.get<std::string>());
-    if (it == Names.end())
-        throw std::runtime_error(file + ": unknown rewardType \"" + value.get<std::string>() + "\" (Force or Cups)");
-    return it->second;
+const Data::EnumNames<RewardType> RewardTypes = {{"Force", RewardType::Force}, {"Cups", RewardType::Cups}};
+
+// A list of entries, each read by `table`.
+template <class T>
+std::function<std::vector<T>(const json&)> ListOf(FieldTable<T> table) {
+    return [table = std::move(table)](const json& value) {
+        if (!value.is_array()) throw std::invalid_argument("expected a list, found " + Data::KindOf(value));
+        std::vector<T> list;
+        for (const json& entry : value) list.push_back(table.Read(entry));
+        return list;
+    };
 }
 
-std::vector<RewardSprite> Sprites(const std::string& file, const json& data) {
+FieldTable<RewardSprite> SpriteFields() {
+    return FieldTable<RewardSprite>()
+        .Required("rewardType", &RewardSprite::rewardType, Data::Enum(RewardTypes))
+        .Required("sprite", &RewardSprite::sprite);
+}
+
+// rewards/Daily.json.
+struct DailyDef {
+    float rewardTime = 86400.0f;  // (s)
     std::vector<RewardSprite> sprites;
-    for (const json& entry : data.value("sprites", json::array()))
-        sprites.push_back({ParseRewardType(file, entry.at("rewardType")), entry.value("sprite", std::string())});
-    return sprites;
+    std::vector<RewardData> days;
+};
+
+const DailyDef& Daily() {
+    static const auto dayFields = FieldTable<RewardData>()
+                                      .Required("rewardCount", &RewardData::rewardCount)
+                                      .Field("levelFactor", &RewardData::levelFactor)
+                                      .Required("rewardType", &RewardData::rewardType, Data::Enum(RewardTypes));
+    static const auto fields = FieldTable<DailyDef>()
+                                   .Field("rewardTime", &DailyDef::rewardTime)
+                                   .Field("sprites", &DailyDef::sprites, ListOf(SpriteFields()))
+                                   .Required("days", &DailyDef::days, ListOf(dayFields));
+    return SceneData::ReadCached(DailyFile, fields);
 }
 
-RewardData Day(const json& entry) {
-    RewardData day;
-    day.rewardCount = entry.value("rewardCount", day.rewardCount);
-    day.levelFactor = entry.value("levelFactor", day.levelFactor);
-    if (entry.contains("rewardType")) day.rewardType = ParseRewardType(DailyFile, entry["rewardType"]);
-    return day;
+// rewards/Timed.json.
+struct TimedDef {
+    std::vector<RewardSprite> sprites;
+    std::vector<TimerRewardData> rewards;
+};
+
+const TimedDef& Timed() {
+    static const auto rewardFields =
+        FieldTable<TimerRewardData>()
+            .Required("rewardCount", &TimerRewardData::rewardCount)
+            .Required("timeInterval", &TimerRewardData::timeInterval)
+            .Required("rewardType", &TimerRewardData::rewardType, Data::Enum(RewardTypes));
+    static const auto fields = FieldTable<TimedDef>()
+                                   .Field("sprites", &TimedDef::sprites, ListOf(SpriteFields()))
+                                   .Required("rewards", &TimedDef::rewards, ListOf(rewardFields));
+    return SceneData::ReadCached(TimedFile, fields);
 }
 
-TimerRewardData TimedReward(const json& entry) {
-    TimerRewardData reward;
-    reward.rewardCount = entry.value("rewardCount", reward.rewardCount);
-    reward.timeInterval = entry.value("timeInterval", reward.timeInterval);
-    if (entry.contains("rewardType")) reward.rewardType = ParseRewardType(TimedFile, entry["rewardType"]);
-    return reward;
+// ui/DailyReward.json.
+struct DailyPanelDef {
+    json panel;               // the canvas with the hidden panel
+    json day;                 // one day of the row
+    float daySpacing = 210.0f;  // (reference pixels)
+};
+
+const DailyPanelDef& DailyPanel() {
+    static const auto fields = FieldTable<DailyPanelDef>()
+                                   .Required("panel", &DailyPanelDef::panel)
+                                   .Required("day", &DailyPanelDef::day)
+                                   .Field("daySpacing", &DailyPanelDef::daySpacing);
+    return SceneData::ReadCached(DailyPanelFile, fields);
+}
+
+// A box collider's shape (m, chest space).
+struct BoxDef {
+    glm::vec3 size{1.0f};
+    glm::vec3 center{0.0f};
+};
+
+// ui/TimerReward.json.
+struct ChestFileDef {
+    json panel;                    // the canvas with the hidden panel
+    json reward;                   // one reward of the row
+    json chest;                    // the model
+    float rewardSpacing = 280.0f;  // (reference pixels)
+    BoxDef trigger{{3.0f, 2.0f, 3.0f}, {0.0f, 1.0f, 0.0f}};
+    BoxDef solid{{1.4f, 1.0f, 0.9f}, {0.0f, 0.5f, 0.0f}};
+};
+
+const ChestFileDef& ChestTemplates() {
+    static const auto boxFields = FieldTable<BoxDef>().Field("size", &BoxDef::size).Field("center", &BoxDef::center);
+    static const auto fields = FieldTable<ChestFileDef>()
+                                   .Required("panel", &ChestFileDef::panel)
+                                   .Required("reward", &ChestFileDef::reward)
+                                   .Required("chest", &ChestFileDef::chest)
+                                   .Field("rewardSpacing", &ChestFileDef::rewardSpacing)
+                                   .Nested("trigger", &ChestFileDef::trigger, boxFields)
+                                   .Nested("solid", &ChestFileDef::solid, boxFields);
+    return SceneData::ReadCached(ChestFile, fields);
+}
+
+// One "rewardChest" entry.
+struct ChestDef {
+    std::string name = "RewardChest";
+    Layout::Placement placement;
+};
+
+const FieldTable<ChestDef>& ChestFields() {
+    static const auto table = Layout::Fields<ChestDef>()
+                                  .Field("name", &ChestDef::name)
+                                  .Include(Layout::PlacementFields(), &ChestDef::placement);
+    return table;
 }
 
 // Copies of a row template, `spacing` apart and centred on their container.
@@ -80,51 +163,51 @@ engine::GameObject& RowItem(const json& layout, engine::Transform& row, std::siz
     return item;
 }
 
-engine::GameObject& BuildTrigger(engine::GameObject& chest, const json& layout) {
+engine::BoxCollider& Box(engine::GameObject& object, const BoxDef& def) {
+    auto& box = object.AddComponent<engine::BoxCollider>();
+    box.SetSize(def.size);
+    box.SetCenter(def.center);
+    return box;
+}
+
+engine::GameObject& BuildTrigger(engine::GameObject& chest, const BoxDef& def) {
     engine::GameObject& volume = engine::CreateGameObject("Trigger", &chest.transform());
     volume.layer = Layers::Trigger;
-    auto& box = volume.AddComponent<engine::BoxCollider>();
-    const json trigger = layout.value("trigger", json::object());
-    if (trigger.contains("size")) box.SetSize(SceneData::Vec3(trigger["size"]));
-    if (trigger.contains("center")) box.SetCenter(SceneData::Vec3(trigger["center"]));
-    box.SetIsTrigger(true);
+    Box(volume, def).SetIsTrigger(true);
     volume.AddComponent<Trigger>();
     return volume;
 }
 
-void BuildSolid(engine::GameObject& chest, const json& layout) {
+// What the player bumps into.
+void BuildSolid(engine::GameObject& chest, const BoxDef& def) {
     engine::GameObject& solid = engine::CreateGameObject("Solid", &chest.transform());
     solid.layer = Layers::Ground;
-    auto& box = solid.AddComponent<engine::BoxCollider>();
-    const json shape = layout.value("solid", json::object());
-    if (shape.contains("size")) box.SetSize(SceneData::Vec3(shape["size"]));
-    if (shape.contains("center")) box.SetCenter(SceneData::Vec3(shape["center"]));
+    Box(solid, def);
 }
 
 }  // namespace
 
 DailyReward& BuildDailyReward(engine::Transform* parent) {
-    const json& data = SceneData::LoadCached(DailyFile);
-    const json& layout = SceneData::LoadCached(DailyPanelFile);
+    const DailyDef& data = Daily();
+    const DailyPanelDef& layout = DailyPanel();
 
-    engine::GameObject& canvas = Layout::Build(layout.at("panel"), parent);
+    SceneData::FileScope file(DailyPanelFile);
+    engine::GameObject& canvas = Layout::Build(layout.panel, parent);
     DailyReward& reward = canvas.AddComponent<DailyReward>();
-    reward._rewardPanel = &FindByPath(canvas, DailyPanel);
+    reward._rewardPanel = &FindByPath(canvas, DailyPanelPath);
     reward._claimButton = &FindComponent<engine::Button>(canvas, ClaimButton);
-    reward._rewardTime = data.value("rewardTime", reward._rewardTime);
-    reward._sprites = Sprites(DailyFile, data);
+    reward._rewardTime = data.rewardTime;
+    reward._sprites = data.sprites;
 
-    const json& days = data.at("days");
-    if (days.empty()) throw std::runtime_error(std::string(DailyFile) + ": \"days\" is empty");
+    if (data.days.empty()) throw std::runtime_error(std::string(DailyFile) + ": \"days\" is empty");
     engine::Transform& row = FindByPath(canvas, Days).transform();
-    const float spacing = layout.value("daySpacing", 210.0f);
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        engine::GameObject& day = RowItem(layout.at("day"), row, i, days.size(), spacing);
+    for (std::size_t i = 0; i < data.days.size(); ++i) {
+        engine::GameObject& day = RowItem(layout.day, row, i, data.days.size(), layout.daySpacing);
         // The layout's label carries the bare pattern; each day shows its own number in it.
         FindComponent<LocalizationText>(day, "Label")._translations =
             Translations::Format(DayLabel, std::to_string(i + 1));
         RewardItem& item = day.AddComponent<RewardItem>();
-        item._rewardData = Day(days[i]);
+        item._rewardData = data.days[i];
         item._rewardText = &FindComponent<engine::Text>(day, "Amount");
         item._rewardImage = &FindComponent<engine::Image>(day, "Icon");
         item._activeFrame = &FindComponent<engine::Image>(day, "Frame");
@@ -134,29 +217,29 @@ DailyReward& BuildDailyReward(engine::Transform* parent) {
 }
 
 engine::GameObject& BuildChest(const json& entry, engine::Transform* parent) {
-    const json& data = SceneData::LoadCached(TimedFile);
-    const json& layout = SceneData::LoadCached(ChestFile);
+    const ChestDef def = ChestFields().Read(entry);
+    const TimedDef& data = Timed();
+    const ChestFileDef& layout = ChestTemplates();
 
-    engine::GameObject& chest = engine::CreateGameObject(entry.value("name", "RewardChest"), parent);
-    Layout::Place(chest, entry);
-    Layout::Build(layout.at("chest"), &chest.transform());
-    BuildSolid(chest, layout);
-    engine::GameObject& volume = BuildTrigger(chest, layout);
+    engine::GameObject& chest = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(chest);
+    SceneData::FileScope file(ChestFile);
+    Layout::Build(layout.chest, &chest.transform());
+    BuildSolid(chest, layout.solid);
+    engine::GameObject& volume = BuildTrigger(chest, layout.trigger);
 
-    engine::GameObject& canvas = Layout::Build(layout.at("panel"), &chest.transform());
+    engine::GameObject& canvas = Layout::Build(layout.panel, &chest.transform());
     TimerReward& reward = chest.AddComponent<TimerReward>();
     reward._rewardPanel = &FindByPath(canvas, ChestPanel);
     reward._chestTrigger = volume.GetComponent<Trigger>();
     reward._closeButton = &FindComponent<engine::Button>(canvas, CloseButton);
-    reward._sprites = Sprites(TimedFile, data);
+    reward._sprites = data.sprites;
 
-    const json& rewards = data.at("rewards");
     engine::Transform& row = FindByPath(canvas, Rewards).transform();
-    const float spacing = layout.value("rewardSpacing", 280.0f);
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        engine::GameObject& copy = RowItem(layout.at("reward"), row, i, rewards.size(), spacing);
+    for (std::size_t i = 0; i < data.rewards.size(); ++i) {
+        engine::GameObject& copy = RowItem(layout.reward, row, i, data.rewards.size(), layout.rewardSpacing);
         TimerRewardItem& item = copy.AddComponent<TimerRewardItem>();
-        item._rewardData = TimedReward(rewards[i]);
+        item._rewardData = data.rewards[i];
         item._rewardText = &FindComponent<engine::Text>(copy, "Amount");
         item._rewardImage = &FindComponent<engine::Image>(copy, "Icon");
         item._timerText = &FindComponent<engine::Text>(copy, "TimeLeft/Text");
