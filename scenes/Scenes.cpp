@@ -5,6 +5,7 @@
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -15,6 +16,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
