@@ -1,8 +1,11 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BotSetup.h"
+#include "scenes/CourseSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -13,5 +16,8 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterRewardsLayoutBuilders();
+    RegisterBotLayoutBuilders();
+    RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }
