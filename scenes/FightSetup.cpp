@@ -61,16 +61,6 @@ FightZone::Difficulty ParseDifficulty(const json& value) {
     return it->second;
 }
 
-BossType ParseBoss(const json& value) {
-    static const std::map<std::string, BossType> Names = {
-        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
-        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
-    };
-    auto it = Names.find(value.get<std::string>());
-    if (it == Names.end()) throw std::runtime_error("fightZone: unknown boss \"" + value.get<std::string>() + "\"");
-    return it->second;
-}
-
 // --- Enemy models ---------------------------------------------------------------------------
 
 engine::FigureStyle Style(const json& type) {
@@ -212,7 +202,7 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
 
     if (entry.contains("boss")) {
         BossRecord& record = object.AddComponent<BossRecord>();
-        record.bossType = ParseBoss(entry["boss"]);
+        record.bossType = FightSetup::ParseBoss(entry["boss"], "fightZone");
         zone.OnWin.Subscribe(&record, &BossRecord::CompleteBoss);
     }
     return object;
@@ -261,6 +251,17 @@ FightPanel& BuildPanel(engine::Transform* hudRoot) {
 void AddEnemyVisuals(GameManager& gameManager) {
     if (!gameManager.enemyVisual.empty()) return;
     for (const json& type : EnemyTypes()) gameManager.enemyVisual.push_back(EnemyVisual(type));
+}
+
+BossType ParseBoss(const json& value, const char* kind) {
+    static const std::map<std::string, BossType> Names = {
+        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
+        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
+    };
+    auto it = Names.find(value.get<std::string>());
+    if (it == Names.end())
+        throw std::runtime_error(std::string(kind) + ": unknown boss \"" + value.get<std::string>() + "\"");
+    return it->second;
 }
 
 int EnemyIndex(const std::string& typeName) {

@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
 #include "engine/Core/Transform.h"
+#include "src/core/BossType.h"
 
 class FightPanel;
 class GameManager;
@@ -40,6 +41,10 @@ void AddEnemyVisuals(GameManager& gameManager);
 // Index of the enemy type of that name in data/fights/Enemies.json; throws std::runtime_error
 // for an unknown name.
 int EnemyIndex(const std::string& typeName);
+
+// A boss by its name ("First" ... "Fifth"); throws std::runtime_error naming the entry kind
+// for any other text.
+BossType ParseBoss(const nlohmann::json& value, const char* kind);
 
 // The model template of one enemy type (an entry of data/fights/Enemies.json): a figure of
 // primitives with the enemy animator and the hit event on its root.

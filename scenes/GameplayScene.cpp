@@ -10,9 +10,12 @@
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
+#include "scenes/ShopSetup.h"
+#include "scenes/WorldSetup.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
 #include "src/core/Gameplay.h"
+#include "src/Shop/ShopHUD.h"
 
 namespace GameplayScene {
 
@@ -54,8 +57,11 @@ void Build() {
     gameplay._playerSpawn = &spawn.transform();
 
     Layout::BuildAll(data.at("environment"), nullptr);
-    engine::GameObject& world = engine::CreateGameObject("World0");
-    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
+    WorldSetup::Build(gameManager);
+
+    engine::GameObject* pet = nullptr;
+    gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);
+    gameManager.pet = pet;
 
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.

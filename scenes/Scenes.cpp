@@ -6,6 +6,7 @@
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
+#include "scenes/WorldSetup.h"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterLayoutBuilders();
@@ -13,5 +14,6 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterPortalLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }
