@@ -44,8 +44,11 @@ void Build() {
     const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
 
     // The scene's GameManager has to wake before the service root reads it.
-    GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
-    ConfigureGameManager(gameManager, data.at("gameManager"));
+    GameManager& sceneCopy = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
+    ConfigureGameManager(sceneCopy, data.at("gameManager"));
+    // The scene's references go to the live instance: one kept from an earlier load of the scene
+    // stays the one everybody uses, and this copy removes itself.
+    GameManager& gameManager = *engine::FindObjectOfType<GameManager>();
 
     engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
     const auto& spawnData = data.at("playerSpawn");

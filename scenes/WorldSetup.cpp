@@ -152,6 +152,7 @@ engine::GameObject& BuildPortal(const json& entry, engine::Transform* parent) {
 
 void Build(GameManager& gameManager) {
     const json& looks = SceneData::LoadCached(WorldsFile).at("worlds");
+    gameManager.world.clear();
     for (std::size_t index = 0; index < looks.size(); ++index) {
         const json& look = looks[index];
         engine::GameObject& root = engine::CreateGameObject("World" + std::to_string(index));
