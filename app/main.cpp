@@ -38,6 +38,7 @@ struct Options {
     float adsLoadDelay = -1.0f;
     float adsShowSeconds = -1.0f;
     int adsRewardedClosable = -1;
+    long long clockOffset = 0;
 };
 
 // The command line's changes to the advertisement stand-in.
@@ -66,6 +67,7 @@ int Run(const Options& options) {
 
     {
         engine::Engine engine;
+        engine.wallClock().SetOffset(options.clockOffset);
         engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
         SystemsSettings systems;
         systems.window = window.get();
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
     app.add_option("--ads-rewarded-closable", options.adsRewardedClosable,
                    "1: a rewarded advertisement can be closed early (earning nothing), 0: it cannot")
         ->check(CLI::Range(0, 1));
+    app.add_option("--clock-offset", options.clockOffset,
+                   "Seconds to move the game's wall clock, e.g. 86400 for a day later (daily reward)");
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);

@@ -3,7 +3,9 @@
 #include "engine/Ads/AdOverlay.h"
 #include "engine/Core/SceneApi.h"
 #include "engine/UI/Canvas.h"
+#include "scenes/Translations.h"
 #include "src/Infrastructure/AdController.h"
+#include "src/Infrastructure/Localization/AdOverlayLocalization.h"
 
 namespace AdsSetup {
 
@@ -15,7 +17,13 @@ AdController& Build(engine::Transform* parent) {
     // Above every other canvas: an advertisement covers the whole game while it shows.
     engine::GameObject& overlay = engine::CreateGameObject("AdOverlay", &object.transform());
     overlay.AddComponent<engine::Canvas>().sortingOrder = 1000;
-    overlay.AddComponent<engine::AdOverlay>();
+    auto& drawn = overlay.AddComponent<engine::AdOverlay>();
+    auto& texts = overlay.AddComponent<AdOverlayLocalization>();
+    texts._overlay = &drawn;
+    texts._interstitialTitle = Translations::Get("Ads/InterstitialTitle");
+    texts._rewardedTitle = Translations::Get("Ads/RewardedTitle");
+    texts._interstitialCountdown = Translations::Get("Ads/InterstitialCountdown");
+    texts._rewardedCountdown = Translations::Get("Ads/RewardedCountdown");
     return controller;
 }
 

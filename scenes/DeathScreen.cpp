@@ -10,7 +10,9 @@
 namespace DeathScreen {
 
 engine::GameObject& Build(PlayerDie& playerDie, engine::Transform* parent) {
-    engine::GameObject& canvas = Layout::Build(SceneData::Load("ui/DeathScreen.json"), parent);
+    constexpr const char* file = "ui/DeathScreen.json";
+    const SceneData::FileScope scope(file);
+    engine::GameObject& canvas = Layout::Build(SceneData::Load(file), parent);
     engine::Button& tryAgain = FindComponent<engine::Button>(canvas, TryAgainButtonPath);
 
     const engine::Ref<engine::GameObject> screen = &canvas;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -16,9 +17,11 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/Translations.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/Fight/BossRecord.h"
 #include "src/Fight/DamageMultiplier.h"
@@ -39,6 +42,7 @@ using nlohmann::json;
 
 constexpr const char* kPanelFile = "ui/FightPanel.json";
 constexpr const char* kZoneFile = "ui/FightZone.json";
+const std::string kEnemyNames = "Enemies/";  // the table of enemy names, keyed by the English name
 constexpr const char* kEnemiesFile = "fights/Enemies.json";
 constexpr const char* kAnimatorFile = "animators/Enemy.json";
 
@@ -50,27 +54,39 @@ std::shared_ptr<const engine::AnimatorController> EnemyController() {
     return SceneData::LoadAnimatorCached(kAnimatorFile);
 }
 
-FightZone::Difficulty ParseDifficulty(const json& value) {
-    static const std::map<std::string, FightZone::Difficulty> Names = {
+const Data::EnumNames<FightZone::Difficulty>& DifficultyNames() {
+    static const Data::EnumNames<FightZone::Difficulty> names = {
         {"Newbie", FightZone::Difficulty::Newbie}, {"Simple", FightZone::Difficulty::Simple},
         {"Difficult", FightZone::Difficulty::Difficult}, {"Strong", FightZone::Difficulty::Strong},
         {"Boss", FightZone::Difficulty::Boss},
     };
-    auto it = Names.find(value.get<std::string>());
-    if (it == Names.end()) throw std::runtime_error("fightZone: unknown difficulty \"" + value.get<std::string>() + "\"");
-    return it->second;
+    return names;
 }
 
 // --- Enemy models ---------------------------------------------------------------------------
 
-engine::FigureStyle Style(const json& type) {
+// One enemy type of the enemies file.
+struct EnemyTypeDef {
+    std::string name;
+    float height = 1.8f;       // standing height of the figure (m)
+    float labelHeight = 2.8f;  // centre of the zone's label above the model (m)
     engine::FigureStyle style;
-    style.skin = Layout::Color(type.at("skin"));
-    style.shirt = Layout::Color(type.at("shirt"));
-    style.trousers = Layout::Color(type.at("trousers"));
-    style.shoes = Layout::Color(type.at("shoes"));
-    style.accent = Layout::Color(type.at("accent"));
-    return style;
+};
+
+EnemyTypeDef EnemyType(const json& type) {
+    static const auto fields = FieldTable<EnemyTypeDef>()
+                                   .Required("name", &EnemyTypeDef::name)
+                                   .Required("height", &EnemyTypeDef::height)
+                                   .Field("labelHeight", &EnemyTypeDef::labelHeight)
+                                   .Include(FieldTable<engine::FigureStyle>()
+                                                .Required("skin", &engine::FigureStyle::skin, Data::Color)
+                                                .Required("shirt", &engine::FigureStyle::shirt, Data::Color)
+                                                .Required("trousers", &engine::FigureStyle::trousers, Data::Color)
+                                                .Required("shoes", &engine::FigureStyle::shoes, Data::Color)
+                                                .Required("accent", &engine::FigureStyle::accent, Data::Color),
+                                            &EnemyTypeDef::style);
+    SceneData::FileScope file(kEnemiesFile);
+    return fields.Read(type);
 }
 
 // --- Fight panel ----------------------------------------------------------------------------
@@ -83,28 +99,9 @@ engine::GameObject* FindDescendant(engine::Transform& root, const std::string& n
     return nullptr;
 }
 
-engine::SliderDirection Direction(const std::string& name) {
-    static const std::map<std::string, engine::SliderDirection> Names = {
-        {"leftToRight", engine::SliderDirection::LeftToRight}, {"rightToLeft", engine::SliderDirection::RightToLeft},
-        {"bottomToTop", engine::SliderDirection::BottomToTop}, {"topToBottom", engine::SliderDirection::TopToBottom},
-    };
-    auto it = Names.find(name);
-    if (it == Names.end()) throw std::runtime_error(std::string(kPanelFile) + ": unknown slider direction \"" + name + "\"");
-    return it->second;
-}
-
-// The panel's sliders are displays: their look comes from the data, and the pointer cannot move them.
-void StyleSliders(const json& entry, engine::GameObject& object) {
-    if (entry.value("kind", "") == "slider") {
-        engine::Slider& slider = *object.GetComponent<engine::Slider>();
-        slider.interactable = false;
-        if (entry.contains("direction")) slider.direction = Direction(entry["direction"].get<std::string>());
-        if (entry.contains("fillColor")) slider.fillColor = Layout::Color(entry["fillColor"]);
-        if (entry.contains("backgroundColor")) slider.backgroundColor = Layout::Color(entry["backgroundColor"]);
-        slider.showHandle = entry.value("showHandle", slider.showHandle);
-    }
-    for (const json& child : entry.value("children", json::array()))
-        if (child.contains("name")) StyleSliders(child, FindByPath(object, child["name"].get<std::string>()));
+// The panel's sliders are displays: the pointer cannot move them.
+void LockSliders(engine::GameObject& panel) {
+    for (engine::Slider* slider : panel.GetComponentsInChildren<engine::Slider>(true)) slider->interactable = false;
 }
 
 HP_bar& WireBar(engine::GameObject& panel, const std::string& path) {
@@ -136,73 +133,152 @@ engine::GameObject& Marker(const char* name, engine::Transform& parent, glm::vec
     return object;
 }
 
-// The zone faces along its forward axis: the fight point is its origin, the enemy stands two
-// metres behind it, and the trigger covers the fight point and the ground in front of it.
+// One fight zone as its entry gives it.
+struct ZoneDef {
+    std::string name = "FightZone";
+    Layout::Placement placement;
+    std::int64_t health = 0;     // of the enemy
+    std::int32_t damage = 0;     // of one enemy hit
+    std::string nameEnemy;       // shown over the enemy
+    FightZone::Difficulty difficulty = FightZone::Difficulty::Newbie;
+    std::int32_t cupForFight = 0;
+    std::string enemy;           // the enemy type's name in the enemies file
+    std::optional<float> timeBetweenAttacks;  // (s)
+    std::optional<glm::u8vec4> textColor, defaultColor, openColor;
+    std::optional<BossType> boss;  // a boss zone records its win
+};
+
+const FieldTable<ZoneDef>& ZoneFields() {
+    static const auto table = Layout::Fields<ZoneDef>()
+                                  .Field("name", &ZoneDef::name)
+                                  .Include(Layout::PlacementFields(), &ZoneDef::placement)
+                                  .Required("health", &ZoneDef::health)
+                                  .Required("damage", &ZoneDef::damage)
+                                  .Required("nameEnemy", &ZoneDef::nameEnemy)
+                                  .Required("difficulty", &ZoneDef::difficulty, Data::Enum(DifficultyNames()))
+                                  .Required("cupForFight", &ZoneDef::cupForFight)
+                                  .Required("enemy", &ZoneDef::enemy)
+                                  .Field("timeBetweenAttacks", &ZoneDef::timeBetweenAttacks)
+                                  .Field("textColor", &ZoneDef::textColor, Data::Color8)
+                                  .Field("defaultColor", &ZoneDef::defaultColor, Data::Color8)
+                                  .Field("openColor", &ZoneDef::openColor, Data::Color8)
+                                  .Field("boss", &ZoneDef::boss, Data::Enum(FightSetup::BossNames()));
+    return table;
+}
+
+// Where a zone's pieces sit (m, zone space); see the zone file's comment.
+struct ZoneGeometry {
+    glm::vec3 exit{0.0f, 0.0f, 2.5f};
+    glm::vec3 trigger{0.0f, 1.0f, 0.4f};
+    glm::vec3 triggerSize{2.6f, 2.0f, 2.6f};
+    float ringHeight = 0.02f;
+    float ringDiameter = 2.6f;
+    float labelBack = 2.0f;
+    float markerAbove = 0.95f;
+};
+
+// The zone file: the label and marker templates and the geometry.
+struct ZoneFileDef {
+    json label;
+    json marker;
+    ZoneGeometry geometry;
+};
+
+const ZoneFileDef& ZoneFile() {
+    static const auto fields =
+        FieldTable<ZoneFileDef>()
+            .Required("label", &ZoneFileDef::label)
+            .Required("marker", &ZoneFileDef::marker)
+            .Nested("geometry", &ZoneFileDef::geometry,
+                    FieldTable<ZoneGeometry>()
+                        .Field("exit", &ZoneGeometry::exit)
+                        .Field("trigger", &ZoneGeometry::trigger)
+                        .Field("triggerSize", &ZoneGeometry::triggerSize)
+                        .Field("ringHeight", &ZoneGeometry::ringHeight)
+                        .Field("ringDiameter", &ZoneGeometry::ringDiameter)
+                        .Field("labelBack", &ZoneGeometry::labelBack)
+                        .Field("markerAbove", &ZoneGeometry::markerAbove));
+    return SceneData::ReadCached(kZoneFile, fields);
+}
+
+// The zone faces along its forward axis: the fight point is its origin, the enemy stands behind
+// it, and the trigger covers the fight point and the ground in front of it.
 engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent) {
+    const ZoneDef def = ZoneFields().Read(entry);
+    int indexVisual = 0;
+    try {
+        indexVisual = FightSetup::EnemyIndex(def.enemy);
+    } catch (const std::exception& e) {
+        Data::Fail(Data::EntryName(entry), "enemy", e.what());
+    }
     // The scene's own GameManager may still wait to wake in the scene's construction scope, so it
     // is looked up, not asked for: asking would make a stray instance.
     if (auto* gameManager = engine::FindObjectOfType<GameManager>(true)) FightSetup::AddEnemyVisuals(*gameManager);
-    const json& templates = SceneData::LoadCached(kZoneFile);
+    const ZoneFileDef& templates = ZoneFile();
+    const ZoneGeometry& geometry = templates.geometry;
     engine::ConstructionScope scope(engine::CurrentScene());
 
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "FightZone"), parent);
-    Layout::Place(object, entry);
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(object);
 
     Enemy& enemy = object.AddComponent<Enemy>();
-    enemy.health = entry.at("health").get<std::int64_t>();
-    enemy.damage = entry.at("damage").get<std::int32_t>();
+    enemy.health = def.health;
+    enemy.damage = def.damage;
 
     FightZone& zone = object.AddComponent<FightZone>();
-    zone.nameEnemy = entry.at("nameEnemy").get<std::string>();
-    zone.difficulty = ParseDifficulty(entry.at("difficulty"));
-    zone.cupForFight = entry.at("cupForFight").get<std::int32_t>();
-    const std::string enemyType = entry.at("enemy").get<std::string>();
-    zone.indexVisual = FightSetup::EnemyIndex(enemyType);
-    zone.timeBetweenAttacks = entry.value("timeBetweenAttacks", zone.timeBetweenAttacks);
-    if (entry.contains("textColor")) zone.textColor = Layout::Color8(entry["textColor"]);
-    if (entry.contains("defaultColor")) zone.defaultColor = Layout::Color8(entry["defaultColor"]);
-    if (entry.contains("openColor")) zone.openColor = Layout::Color8(entry["openColor"]);
+    zone.nameEnemy = def.nameEnemy;
+    zone.difficulty = def.difficulty;
+    zone.cupForFight = def.cupForFight;
+    zone.indexVisual = indexVisual;
+    if (def.timeBetweenAttacks) zone.timeBetweenAttacks = *def.timeBetweenAttacks;
+    if (def.textColor) zone.textColor = *def.textColor;
+    if (def.defaultColor) zone.defaultColor = *def.defaultColor;
+    if (def.openColor) zone.openColor = *def.openColor;
 
     zone._enter = &Marker("Enter", object.transform(), {0.0f, 0.0f, 0.0f}).transform();
-    zone._exit = &Marker("Exit", object.transform(), {0.0f, 0.0f, 2.5f}).transform();
+    zone._exit = &Marker("Exit", object.transform(), geometry.exit).transform();
 
-    engine::GameObject& trigger = Marker("Trigger", object.transform(), {0.0f, 1.0f, 0.4f});
+    engine::GameObject& trigger = Marker("Trigger", object.transform(), geometry.trigger);
     trigger.layer = Layers::Trigger;
     auto& volume = trigger.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
-    volume.SetSize({2.6f, 2.0f, 2.6f});
+    volume.SetSize(geometry.triggerSize);
     auto& triggerZone = trigger.AddComponent<FightTriggerZone>();
     triggerZone.OnEnter.Subscribe(&zone, &FightZone::MovePlayerToFightPoint);
 
     // The ring on the ground marks the fight point.
-    engine::GameObject& ring = Marker("Ring", object.transform(), {0.0f, 0.02f, 0.0f});
-    ring.transform().SetLocalScale({2.6f, 1.0f, 2.6f});
+    engine::GameObject& ring = Marker("Ring", object.transform(), {0.0f, geometry.ringHeight, 0.0f});
+    ring.transform().SetLocalScale({geometry.ringDiameter, 1.0f, geometry.ringDiameter});
     auto& ringRenderer = ring.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Ring,
                                                                  glm::vec4(zone.defaultColor) / 255.0f);
     ringRenderer.castShadow = false;
 
     // The label over the enemy hides during a fight; the marker ring above it stays and turns
     // to the fight colour.
-    const json& type = EnemyTypes().at(static_cast<std::size_t>(zone.indexVisual));
-    const float labelHeight = type.value("labelHeight", 2.8f);
-    engine::GameObject& marker = Layout::Build(templates.at("marker"), &object.transform());
-    marker.transform().SetLocalPosition({0.0f, labelHeight + 0.95f, -2.0f});
+    const float labelHeight = EnemyType(EnemyTypes().at(static_cast<std::size_t>(zone.indexVisual))).labelHeight;
+    SceneData::FileScope file(kZoneFile);
+    engine::GameObject& marker = Layout::Build(templates.marker, &object.transform());
+    marker.transform().SetLocalPosition({0.0f, labelHeight + geometry.markerAbove, -geometry.labelBack});
     zone.circle = &FindComponent<engine::Image>(marker, "Circle");
 
-    engine::GameObject& label = Layout::Build(templates.at("label"), &object.transform());
-    label.transform().SetLocalPosition({0.0f, labelHeight, -2.0f});
+    engine::GameObject& label = Layout::Build(templates.label, &object.transform());
+    label.transform().SetLocalPosition({0.0f, labelHeight, -geometry.labelBack});
     zone.canvasData = &label;
     zone.nameEnemyText = &FindComponent<engine::Text>(label, "Name");
+    // The names are translated in a table keyed by the English name the world data gives.
+    if (Translations::Has(kEnemyNames + zone.nameEnemy))
+        Translations::Attach(FindByPath(label, "Name"), *zone.nameEnemyText, kEnemyNames + zone.nameEnemy);
     zone.cupForFightText = &FindComponent<engine::Text>(label, "Reward/Text");
-    FindComponent<engine::Text>(label, "Health").text = "HP " + GameManager::SimplifyLongString(enemy.health);
-    static constexpr const char* DifficultyLabels[FightZone::DifficultyCount] = {"Newbie", "Simple", "Difficult",
-                                                                                  "Strong", "Boss"};
+    engine::Text& health = FindComponent<engine::Text>(label, "Health");
+    const std::string healthValue = GameManager::SimplifyLongString(enemy.health);
+    health.text = "HP " + healthValue;
+    Translations::Attach(health.gameObject(), health, Translations::Format("FightZone/Health", healthValue));
     for (std::size_t i = 0; i < FightZone::DifficultyCount; ++i)
-        zone.difficultyText[i] = &FindComponent<engine::Text>(label, std::string("Difficulty/") + DifficultyLabels[i]);
+        zone.difficultyText[i] = &FindComponent<engine::Text>(label, "Difficulty/" + DifficultyNames()[i].first);
 
-    if (entry.contains("boss")) {
+    if (def.boss) {
         BossRecord& record = object.AddComponent<BossRecord>();
-        record.bossType = FightSetup::ParseBoss(entry["boss"], "fightZone");
+        record.bossType = *def.boss;
         zone.OnWin.Subscribe(&record, &BossRecord::CompleteBoss);
     }
     return object;
@@ -214,21 +290,47 @@ void RegisterFightLayoutBuilders() { Layout::Register("fightZone", BuildFightZon
 
 namespace FightSetup {
 
+const Data::EnumNames<BossType>& BossNames() {
+    static const Data::EnumNames<BossType> names = {
+        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
+        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
+    };
+    return names;
+}
+
+
+// The panel file is a "panel" entry: built alone without a HUD, or its children built into the
+// HUD's container of that name (then the container's own keys place it).
+struct PanelFileDef {
+    std::string name = "FightPanel";
+    json children = json::array();
+};
+
+const FieldTable<PanelFileDef>& PanelFileFields() {
+    static const auto table = Layout::Fields<PanelFileDef>()
+                                  .Field("name", &PanelFileDef::name)
+                                  .Field("children", &PanelFileDef::children, Data::List)
+                                  .Known("stretch")
+                                  .Known("active");
+    return table;
+}
+
 FightPanel& BuildPanel(engine::Transform* hudRoot) {
     const json data = SceneData::Load(kPanelFile);
+    SceneData::FileScope file(kPanelFile);
     engine::ConstructionScope scope(engine::CurrentScene());
     try {
         // Into the HUD's container when it has one, so the HUD's layout places the panel.
-        engine::GameObject* panel = hudRoot ? FindDescendant(*hudRoot, data.value("name", "FightPanel")) : nullptr;
+        const PanelFileDef def = PanelFileFields().Read(data);
+        engine::GameObject* panel = hudRoot ? FindDescendant(*hudRoot, def.name) : nullptr;
         if (panel) {
-            Layout::BuildAll(data.value("children", json::array()), &panel->transform());
+            Layout::BuildAll(def.children, &panel->transform());
         } else {
             panel = &Layout::Build(data, hudRoot);
         }
         // Hidden before its components join, so none of them wakes up shown.
         panel->SetActive(false);
-        for (const json& child : data.value("children", json::array()))
-            if (child.contains("name")) StyleSliders(child, FindByPath(*panel, child["name"].get<std::string>()));
+        LockSliders(*panel);
 
         FightPanel& holder = panel->AddComponent<FightPanel>();
         holder.playerHP_bar = &WireBar(*panel, "PlayerBar");
@@ -253,34 +355,24 @@ void AddEnemyVisuals(GameManager& gameManager) {
     for (const json& type : EnemyTypes()) gameManager.enemyVisual.push_back(EnemyVisual(type));
 }
 
-BossType ParseBoss(const json& value, const char* kind) {
-    static const std::map<std::string, BossType> Names = {
-        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
-        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
-    };
-    auto it = Names.find(value.get<std::string>());
-    if (it == Names.end())
-        throw std::runtime_error(std::string(kind) + ": unknown boss \"" + value.get<std::string>() + "\"");
-    return it->second;
-}
-
 int EnemyIndex(const std::string& typeName) {
     const json& types = EnemyTypes();
     for (std::size_t i = 0; i < types.size(); ++i)
-        if (types[i].at("name").get<std::string>() == typeName) return static_cast<int>(i);
+        if (EnemyType(types[i]).name == typeName) return static_cast<int>(i);
     throw std::runtime_error(std::string(kEnemiesFile) + ": no enemy type \"" + typeName + "\"");
 }
 
-engine::Prefab<engine::GameObject> EnemyVisual(const json& type) {
+engine::Prefab<engine::GameObject> EnemyVisual(const json& entry) {
+    const EnemyTypeDef type = EnemyType(entry);
     return engine::Prefab<engine::GameObject>([type](engine::Transform* parent) -> engine::GameObject& {
-        engine::GameObject& root = engine::CreateGameObject("Enemy" + type.at("name").get<std::string>(), parent);
+        engine::GameObject& root = engine::CreateGameObject("Enemy" + type.name, parent);
         root.AddComponent<engine::Animator>(EnemyController());
         // Beside the animator: that is where the attack clip's hit event arrives.
         root.AddComponent<FightAnimationEvent>();
         // Posed from the animator's states: "Attack", "GetDamage", "Defeat" and "Victory" by name.
         auto& figure = root.AddComponent<engine::ProceduralFigure>();
-        figure.style = Style(type);
-        figure.height = type.at("height").get<float>();
+        figure.style = type.style;
+        figure.height = type.height;
         return root;
     });
 }

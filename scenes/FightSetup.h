@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
 #include "engine/Core/Transform.h"
+#include "scenes/FieldTable.h"
 #include "src/core/BossType.h"
 
 class FightPanel;
@@ -42,9 +43,8 @@ void AddEnemyVisuals(GameManager& gameManager);
 // for an unknown name.
 int EnemyIndex(const std::string& typeName);
 
-// A boss by its name ("First" ... "Fifth"); throws std::runtime_error naming the entry kind
-// for any other text.
-BossType ParseBoss(const nlohmann::json& value, const char* kind);
+// The bosses by the names the data gives them: "First" ... "Fifth".
+const Data::EnumNames<BossType>& BossNames();
 
 // The model template of one enemy type (an entry of data/fights/Enemies.json): a figure of
 // primitives with the enemy animator and the hit event on its root.

@@ -59,7 +59,10 @@ void Build() {
     Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
     gameplay._playerSpawn = &spawn.transform();
 
-    Layout::BuildAll(data.at("environment"), nullptr);
+    {
+        const SceneData::FileScope file("scenes/Gameplay.json");
+        Layout::BuildAll(data.at("environment"), nullptr);
+    }
     WorldSetup::Build(gameManager);
 
     engine::GameObject* pet = nullptr;

@@ -1,12 +1,14 @@
 #include "scenes/HudPrefab.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "scenes/FieldTable.h"
 #include "scenes/FightSetup.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
@@ -50,12 +52,32 @@ constexpr const char* SoundsSlider = "PausePanel/Window/SettingsPanel/SoundsRow/
 constexpr const char* SensitivitySlider = "PausePanel/Window/SettingsPanel/SensitivityRow/Slider";
 constexpr const char* ContinueButton = "PausePanel/Window/ContinueButton";
 
-AxisOptions ParseAxisOptions(const std::string& name) {
-    static const std::map<std::string, AxisOptions> Options = {
-        {"both", AxisOptions::Both}, {"horizontal", AxisOptions::Horizontal}, {"vertical", AxisOptions::Vertical}};
-    auto it = Options.find(name);
-    if (it == Options.end()) throw std::runtime_error(std::string(File) + ": unknown joystick axes \"" + name + "\"");
-    return it->second;
+// The file's "hud" entry: the tuning of the on-screen controls (see the header).
+struct TuningDef {
+    std::optional<float> handleRange, deadZone;
+    AxisOptions axisOptions = AxisOptions::Both;
+    std::optional<bool> snapX, snapY;
+    std::optional<bool> invertX, invertY;
+};
+
+TuningDef Tuning(const json& entry) {
+    static const auto fields =
+        FieldTable<TuningDef>()
+            .Nested("joystick", FieldTable<TuningDef>()
+                                    .Field("handleRange", &TuningDef::handleRange)
+                                    .Field("deadZone", &TuningDef::deadZone)
+                                    .Field("axisOptions", &TuningDef::axisOptions,
+                                           Data::Enum<AxisOptions>({{"both", AxisOptions::Both},
+                                                                    {"horizontal", AxisOptions::Horizontal},
+                                                                    {"vertical", AxisOptions::Vertical}}))
+                                    .Field("snapX", &TuningDef::snapX)
+                                    .Field("snapY", &TuningDef::snapY))
+            .Nested("lookZone", FieldTable<TuningDef>()
+                                    .Field("invertX", &TuningDef::invertX)
+                                    .Field("invertY", &TuningDef::invertY));
+    TuningDef def;
+    fields.ReadInto(entry, def, "hud", "hud.");
+    return def;
 }
 
 UiSlider& WrapSlider(engine::GameObject& root, const char* path) {
@@ -72,27 +94,25 @@ SettingsView& BuildSettings(engine::GameObject& root) {
     return view;
 }
 
-VirtualButtonsContainer& BuildControls(engine::GameObject& root, const json& tuning) {
+VirtualButtonsContainer& BuildControls(engine::GameObject& root, const TuningDef& tuning) {
     engine::GameObject& controls = FindByPath(root, Controls);
     auto& container = controls.AddComponent<VirtualButtonsContainer>();
     // Only shown on mobile, so the input keeps switching schemes freely elsewhere.
     controls.AddComponent<MobileDisableAutoSwitchControls>();
 
-    const json stick = tuning.value("joystick", json::object());
     Joystick& joystick = FindByPath(root, JoystickBase).AddComponent<FixedJoystick>();
-    joystick.handleRange = stick.value("handleRange", joystick.handleRange);
-    joystick.deadZone = stick.value("deadZone", joystick.deadZone);
-    joystick.axisOptions = ParseAxisOptions(stick.value("axisOptions", std::string("both")));
-    joystick.snapX = stick.value("snapX", joystick.snapX);
-    joystick.snapY = stick.value("snapY", joystick.snapY);
+    if (tuning.handleRange) joystick.handleRange = *tuning.handleRange;
+    if (tuning.deadZone) joystick.deadZone = *tuning.deadZone;
+    joystick.axisOptions = tuning.axisOptions;
+    if (tuning.snapX) joystick.snapX = *tuning.snapX;
+    if (tuning.snapY) joystick.snapY = *tuning.snapY;
     joystick.background = &FindComponent<engine::RectTransform>(root, JoystickBackground);
     joystick.handle = &FindComponent<engine::RectTransform>(root, JoystickHandle);
 
-    const json look = tuning.value("lookZone", json::object());
     auto& zone = FindByPath(root, LookZone).AddComponent<MobileRotationTouchZone>();
     zone.containerRect = &FindComponent<engine::RectTransform>(root, LookZone);
-    zone.invertXOutputValue = look.value("invertX", zone.invertXOutputValue);
-    zone.invertYOutputValue = look.value("invertY", zone.invertYOutputValue);
+    if (tuning.invertX) zone.invertXOutputValue = *tuning.invertX;
+    if (tuning.invertY) zone.invertYOutputValue = *tuning.invertY;
 
     container.jumpButton = &FindByPath(root, JumpButton).AddComponent<UIVirtualButton>();
     container.pauseButton = &FindByPath(root, PauseButton).AddComponent<UIVirtualButton>();
@@ -101,13 +121,15 @@ VirtualButtonsContainer& BuildControls(engine::GameObject& root, const json& tun
     return container;
 }
 
-HUD& Build(const json& layout, engine::Transform* parent) {
+// `layout` is the file without its "hud" entry, which `tuning` holds.
+HUD& Build(const json& layout, const TuningDef& tuning, engine::Transform* parent) {
+    SceneData::FileScope file(File);
     engine::GameObject& root = Layout::Build(layout, parent);
     HUD& hud = root.AddComponent<HUD>();
     hud._continueButton = &FindByPath(root, ContinueButton).AddComponent<UIVirtualButton>();
     hud._pausePanel = &FindByPath(root, PausePanel);
     hud._settingsView = &BuildSettings(root);
-    hud._virtualButtons = &BuildControls(root, layout.value("hud", json::object()));
+    hud._virtualButtons = &BuildControls(root, tuning);
     hud._trainingPanel = &FindByPath(root, TrainingPanel);
     // The fights and the training fill their containers with their own templates.
     hud.fightPanel = &FightSetup::BuildPanel(&root.transform());
@@ -123,8 +145,15 @@ HUD& Build(const json& layout, engine::Transform* parent) {
 }  // namespace
 
 engine::Prefab<HUD> Make() {
-    const json layout = SceneData::Load(File);
-    return engine::Prefab<HUD>([layout](engine::Transform* parent) -> HUD& { return Build(layout, parent); });
+    json layout = SceneData::Load(File);
+    TuningDef tuning;
+    if (layout.is_object() && layout.contains("hud")) {
+        SceneData::FileScope file(File);
+        tuning = Tuning(layout["hud"]);
+        layout.erase("hud");
+    }
+    return engine::Prefab<HUD>(
+        [layout, tuning](engine::Transform* parent) -> HUD& { return Build(layout, tuning, parent); });
 }
 
 }  // namespace HudPrefab

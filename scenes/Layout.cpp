@@ -1,7 +1,7 @@
 #include "scenes/Layout.h"
 
 #include <map>
-#include <stdexcept>
+#include <memory>
 
 #include "engine/Math/Mathf.h"
 #include "scenes/SceneData.h"
@@ -18,9 +18,15 @@ std::map<std::string, Builder>& Builders() {
 void Register(const std::string& kind, Builder builder) { Builders()[kind] = std::move(builder); }
 
 engine::GameObject& Build(const nlohmann::json& entry, engine::Transform* parent) {
-    const std::string kind = entry.at("kind").get<std::string>();
-    auto it = Builders().find(kind);
-    if (it == Builders().end()) throw std::runtime_error("layout: unknown kind \"" + kind + "\"");
+    std::unique_ptr<SceneData::FileScope> file;
+    if (entry.is_object())
+        if (const auto it = entry.find("_file"); it != entry.end() && it->is_string())
+            file = std::make_unique<SceneData::FileScope>(it->get<std::string>());
+    const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
+    if (kind == entry.end() || !kind->is_string()) Data::Fail(Data::EntryName(entry), "kind", "missing");
+    auto it = Builders().find(kind->get<std::string>());
+    if (it == Builders().end())
+        Data::Fail(Data::EntryName(entry), "kind", "unknown kind \"" + kind->get<std::string>() + "\"");
     return it->second(entry, parent);
 }
 
@@ -28,20 +34,23 @@ void BuildAll(const nlohmann::json& entries, engine::Transform* parent) {
     for (const auto& entry : entries) Build(entry, parent);
 }
 
-void Place(engine::GameObject& object, const nlohmann::json& entry) {
+void Placement::Apply(engine::GameObject& object) const {
     engine::Transform& t = object.transform();
-    if (entry.contains("position")) t.SetLocalPosition(SceneData::Vec3(entry["position"]));
-    if (entry.contains("eulerAngles")) t.SetLocalRotation(engine::Mathf::Euler(SceneData::Vec3(entry["eulerAngles"])));
+    if (position) t.SetLocalPosition(*position);
+    if (eulerAngles) t.SetLocalRotation(engine::Mathf::Euler(*eulerAngles));
 }
 
-glm::vec4 Color(const nlohmann::json& rgba) {
-    const float alpha = rgba.size() > 3 ? rgba.at(3).get<float>() : 255.0f;
-    return glm::vec4(rgba.at(0).get<float>(), rgba.at(1).get<float>(), rgba.at(2).get<float>(), alpha) / 255.0f;
+const FieldTable<Placement>& PlacementFields() {
+    static const auto table =
+        FieldTable<Placement>().Field("position", &Placement::position).Field("eulerAngles", &Placement::eulerAngles);
+    return table;
 }
 
-glm::u8vec4 Color8(const nlohmann::json& rgba) {
-    const int alpha = rgba.size() > 3 ? rgba.at(3).get<int>() : 255;
-    return {rgba.at(0).get<int>(), rgba.at(1).get<int>(), rgba.at(2).get<int>(), alpha};
+void Place(engine::GameObject& object, const nlohmann::json& entry) {
+    Placement placement;
+    if (entry.contains("position")) placement.position = Data::Vec3(entry["position"]);
+    if (entry.contains("eulerAngles")) placement.eulerAngles = Data::Vec3(entry["eulerAngles"]);
+    placement.Apply(object);
 }
 
 }  // namespace Layout

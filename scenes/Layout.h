@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/GameObject.h"
+#include "scenes/FieldTable.h"
 
-// World layouts in data/ are lists of entries, each with a "kind"; every kind has one builder.
+// World layouts in data/ are lists of entries, each with a "kind"; every kind has one builder,
+// which reads its entry through the kind's field table (see scenes/FieldTable.h).
 namespace Layout {
 
 using Builder = std::function<engine::GameObject&(const nlohmann::json& entry, engine::Transform* parent)>;
@@ -16,17 +19,33 @@ using Builder = std::function<engine::GameObject&(const nlohmann::json& entry, e
 // Adds or replaces the builder of a kind.
 void Register(const std::string& kind, Builder builder);
 
-// Builds one entry; throws std::runtime_error for an unknown kind.
+// Builds one entry; throws DataError for an unknown kind. An entry marked with its file
+// ("_file", see SceneData::LoadWorldObjects) is built with that file current.
 engine::GameObject& Build(const nlohmann::json& entry, engine::Transform* parent);
 // Builds every entry of a list, in order.
 void BuildAll(const nlohmann::json& entries, engine::Transform* parent);
 
-// Common fields of an entry.
-// Places the object at "position" / "eulerAngles" (local to the parent), defaulting to zero.
+// A table for a layout kind: it allows "kind", which Build reads.
+template <class Def>
+FieldTable<Def> Fields() {
+    return FieldTable<Def>().Known("kind");
+}
+
+// Where an entry puts its object: "position" / "eulerAngles" (local to the parent), each left
+// alone when absent.
+struct Placement {
+    std::optional<glm::vec3> position;     // (m)
+    std::optional<glm::vec3> eulerAngles;  // (degrees)
+
+    void Apply(engine::GameObject& object) const;
+};
+const FieldTable<Placement>& PlacementFields();
+
+// Places the object as the entry's "position" and "eulerAngles" say; other keys are ignored.
 void Place(engine::GameObject& object, const nlohmann::json& entry);
 // A colour written as [r, g, b] or [r, g, b, a] in 0..255, as floats in 0..1.
-glm::vec4 Color(const nlohmann::json& rgba);
+inline glm::vec4 Color(const nlohmann::json& rgba) { return Data::Color(rgba); }
 // The same colour as four 8-bit channels.
-glm::u8vec4 Color8(const nlohmann::json& rgba);
+inline glm::u8vec4 Color8(const nlohmann::json& rgba) { return Data::Color8(rgba); }
 
 }  // namespace Layout

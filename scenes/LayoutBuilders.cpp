@@ -11,75 +11,153 @@
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 
+namespace Layout {
+
+const Data::EnumNames<engine::PrimitiveMesh>& MeshNames() {
+    static const Data::EnumNames<engine::PrimitiveMesh> names = {
+        {"box", engine::PrimitiveMesh::Box},           {"sphere", engine::PrimitiveMesh::Sphere},
+        {"cylinder", engine::PrimitiveMesh::Cylinder}, {"capsule", engine::PrimitiveMesh::Capsule},
+        {"plane", engine::PrimitiveMesh::Plane},       {"ring", engine::PrimitiveMesh::Ring},
+    };
+    return names;
+}
+
+const FieldTable<BlockDef>& BlockFields() {
+    static const auto table = Fields<BlockDef>()
+                                  .Field("name", &BlockDef::name)
+                                  .Include(PlacementFields(), &BlockDef::placement)
+                                  .Field("size", &BlockDef::size)
+                                  .Field("mesh", &BlockDef::mesh, Data::Enum(MeshNames()))
+                                  .Field("color", &BlockDef::color, Data::Color)
+                                  .Field("castShadow", &BlockDef::castShadow)
+                                  .Field("receiveShadows", &BlockDef::receiveShadows);
+    return table;
+}
+
+engine::GameObject& BuildBlock(const BlockDef& def, engine::Transform* parent, const std::string& defaultName) {
+    engine::GameObject& object = engine::CreateGameObject(def.name.value_or(defaultName), parent);
+    def.placement.Apply(object);
+    if (def.size) object.transform().SetLocalScale(*def.size);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = def.mesh;
+    if (def.color) renderer.material.color = *def.color;
+    renderer.castShadow = def.castShadow;
+    renderer.receiveShadows = def.receiveShadows;
+    return object;
+}
+
+}  // namespace Layout
+
 namespace {
 
-engine::GameObject& BuildCamera(const nlohmann::json& entry, engine::Transform* parent) {
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "Main Camera"), parent);
+using nlohmann::json;
+
+struct CameraDef {
+    std::string name = "Main Camera";
+    Layout::Placement placement;
+    std::optional<float> fieldOfView;       // (degrees)
+    std::optional<glm::vec4> background;    // 0..255 RGB(A)
+};
+
+engine::GameObject& BuildCamera(const json& entry, engine::Transform* parent) {
+    static const auto fields = Layout::Fields<CameraDef>()
+                                   .Field("name", &CameraDef::name)
+                                   .Include(Layout::PlacementFields(), &CameraDef::placement)
+                                   .Field("fieldOfView", &CameraDef::fieldOfView)
+                                   .Field("background", &CameraDef::background, Data::Color);
+    const CameraDef def = fields.Read(entry);
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
     object.tag = "MainCamera";
-    Layout::Place(object, entry);
+    def.placement.Apply(object);
     auto& camera = object.AddComponent<engine::Camera>();
-    camera.fieldOfView = entry.value("fieldOfView", camera.fieldOfView);
-    if (entry.contains("background")) camera.backgroundColor = Layout::Color(entry["background"]);
+    if (def.fieldOfView) camera.fieldOfView = *def.fieldOfView;
+    if (def.background) camera.backgroundColor = *def.background;
     return object;
 }
 
-engine::GameObject& BuildLight(const nlohmann::json& entry, engine::Transform* parent) {
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "Sun"), parent);
-    Layout::Place(object, entry);
+struct LightDef {
+    std::string name = "Sun";
+    Layout::Placement placement;
+    std::optional<glm::vec3> color;  // 0..255 RGB
+    std::optional<float> intensity;
+};
+
+engine::GameObject& BuildLight(const json& entry, engine::Transform* parent) {
+    static const auto fields = Layout::Fields<LightDef>()
+                                   .Field("name", &LightDef::name)
+                                   .Include(Layout::PlacementFields(), &LightDef::placement)
+                                   .Field("color", &LightDef::color, Data::Rgb)
+                                   .Field("intensity", &LightDef::intensity);
+    const LightDef def = fields.Read(entry);
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(object);
     auto& light = object.AddComponent<engine::Light>();
-    if (entry.contains("color")) light.color = glm::vec3(Layout::Color(entry["color"]));
-    light.intensity = entry.value("intensity", light.intensity);
+    if (def.color) light.color = *def.color;
+    if (def.intensity) light.intensity = *def.intensity;
     return object;
 }
+
+struct RenderSettingsDef {
+    std::optional<glm::vec3> ambient;  // 0..255 RGB
+    bool fog = false;                  // on when the entry has "fog"
+    std::optional<glm::vec3> fogColor;
+    std::optional<float> fogStart;     // (m)
+    std::optional<float> fogEnd;       // (m)
+};
 
 // The scene-wide look: ambient light and fog. Without a renderer there is nothing to set.
-engine::GameObject& BuildRenderSettings(const nlohmann::json& entry, engine::Transform* parent) {
+engine::GameObject& BuildRenderSettings(const json& entry, engine::Transform* parent) {
+    static const auto fields =
+        Layout::Fields<RenderSettingsDef>()
+            .Field("ambient", &RenderSettingsDef::ambient, Data::Rgb)
+            .Nested("fog", FieldTable<RenderSettingsDef>()
+                               .Field("color", &RenderSettingsDef::fogColor, Data::Rgb)
+                               .Field("start", &RenderSettingsDef::fogStart)
+                               .Field("end", &RenderSettingsDef::fogEnd));
+    RenderSettingsDef def = fields.Read(entry);
+    def.fog = entry.contains("fog");
     engine::GameObject& object = engine::CreateGameObject("RenderSettings", parent);
     auto* renderer = engine::Engine::Current().GetSystem<engine::RenderSystem>();
     if (!renderer) return object;
     engine::RenderSettings& settings = renderer->settings;
-    if (entry.contains("ambient")) settings.ambientColor = glm::vec3(Layout::Color(entry["ambient"]));
-    if (entry.contains("fog")) {
-        const auto& fog = entry["fog"];
+    if (def.ambient) settings.ambientColor = *def.ambient;
+    if (def.fog) {
         settings.fog = true;
-        if (fog.contains("color")) settings.fogColor = glm::vec3(Layout::Color(fog["color"]));
-        settings.fogStart = fog.value("start", settings.fogStart);
-        settings.fogEnd = fog.value("end", settings.fogEnd);
+        if (def.fogColor) settings.fogColor = *def.fogColor;
+        if (def.fogStart) settings.fogStart = *def.fogStart;
+        if (def.fogEnd) settings.fogEnd = *def.fogEnd;
     }
     return object;
 }
 
 // A solid shape of the world: a renderer, sized by "size" ([x, y, z] scale).
-engine::GameObject& BuildBlock(const nlohmann::json& entry, engine::Transform* parent) {
-    static const std::map<std::string, engine::PrimitiveMesh> Meshes = {
-        {"box", engine::PrimitiveMesh::Box},           {"sphere", engine::PrimitiveMesh::Sphere},
-        {"cylinder", engine::PrimitiveMesh::Cylinder}, {"capsule", engine::PrimitiveMesh::Capsule},
-        {"plane", engine::PrimitiveMesh::Plane},       {"ring", engine::PrimitiveMesh::Ring},
-    };
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "Block"), parent);
-    Layout::Place(object, entry);
-    if (entry.contains("size")) object.transform().SetLocalScale(SceneData::Vec3(entry["size"]));
-    auto& renderer = object.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = Meshes.at(entry.value("mesh", "box"));
-    if (entry.contains("color")) renderer.material.color = Layout::Color(entry["color"]);
-    renderer.castShadow = entry.value("castShadow", true);
-    renderer.receiveShadows = entry.value("receiveShadows", false);
-    return object;
+engine::GameObject& BuildBlock(const json& entry, engine::Transform* parent) {
+    return Layout::BuildBlock(Layout::BlockFields().Read(entry), parent);
 }
 
 // The ground: a block that takes shadows and casts none.
-engine::GameObject& BuildGround(const nlohmann::json& entry, engine::Transform* parent) {
-    nlohmann::json ground = entry;
-    ground["castShadow"] = false;
-    ground["receiveShadows"] = true;
-    if (!ground.contains("name")) ground["name"] = "Ground";
-    return BuildBlock(ground, parent);
+engine::GameObject& BuildGround(const json& entry, engine::Transform* parent) {
+    Layout::BlockDef def = Layout::BlockFields().Read(entry);
+    def.castShadow = false;
+    def.receiveShadows = true;
+    return Layout::BuildBlock(def, parent, "Ground");
 }
 
-engine::GameObject& BuildGroup(const nlohmann::json& entry, engine::Transform* parent) {
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "Group"), parent);
-    Layout::Place(object, entry);
-    Layout::BuildAll(entry.value("children", nlohmann::json::array()), &object.transform());
+struct GroupDef {
+    std::string name = "Group";
+    Layout::Placement placement;
+    json children = json::array();
+};
+
+engine::GameObject& BuildGroup(const json& entry, engine::Transform* parent) {
+    static const auto fields = Layout::Fields<GroupDef>()
+                                   .Field("name", &GroupDef::name)
+                                   .Include(Layout::PlacementFields(), &GroupDef::placement)
+                                   .Field("children", &GroupDef::children, Data::List);
+    const GroupDef def = fields.Read(entry);
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(object);
+    Layout::BuildAll(def.children, &object.transform());
     return object;
 }
 

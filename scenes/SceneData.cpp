@@ -4,10 +4,12 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Platform/DataPath.h"
+#include "scenes/FieldTable.h"
 
 namespace SceneData {
 
@@ -43,27 +45,52 @@ std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::
     return it->second;
 }
 
+namespace {
+
+std::string& Current() {
+    static std::string file;
+    return file;
+}
+
+// A world file: {"objects": [...]}.
+struct WorldFileDef {
+    std::vector<nlohmann::json> objects;
+};
+
+// The file's objects, each marked with the file so errors in it name the file.
+std::vector<nlohmann::json> WorldFileObjects(const std::string& relativePath) {
+    static const auto fields = FieldTable<WorldFileDef>().Required("objects", &WorldFileDef::objects);
+    const nlohmann::json document = Load(relativePath);
+    FileScope scope(relativePath);
+    WorldFileDef def = fields.Read(document);
+    for (nlohmann::json& object : def.objects)
+        if (object.is_object()) object["_file"] = relativePath;
+    return def.objects;
+}
+
+}  // namespace
+
+const std::string& CurrentFile() { return Current(); }
+
+FileScope::FileScope(std::string relativePath) : _previous(std::exchange(Current(), std::move(relativePath))) {}
+
+FileScope::~FileScope() { Current() = std::move(_previous); }
+
 nlohmann::json LoadWorldObjects(int index) {
     const std::string name = "worlds/World" + std::to_string(index);
-    nlohmann::json objects = Load(name + ".json").at("objects");
+    nlohmann::json objects = nlohmann::json::array();
+    for (auto& object : WorldFileObjects(name + ".json")) objects.push_back(std::move(object));
     const std::filesystem::path folder = Directory() / name;
     if (!std::filesystem::is_directory(folder)) return objects;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        nlohmann::json more = Load(name + "/" + file.filename().string());
-        const auto it = more.find("objects");
-        if (it == more.end() || !it->is_array())
-            throw std::runtime_error("scene data " + file.string() + ": \"objects\" must be a list");
-        for (auto& object : *it) objects.push_back(std::move(object));
-    }
+    for (const auto& file : files)
+        for (auto& object : WorldFileObjects(name + "/" + file.filename().string())) objects.push_back(std::move(object));
     return objects;
 }
 
-glm::vec3 Vec3(const nlohmann::json& array) {
-    return {array.at(0).get<float>(), array.at(1).get<float>(), array.at(2).get<float>()};
-}
+glm::vec3 Vec3(const nlohmann::json& array) { return Data::Vec3(array); }
 
 }  // namespace SceneData

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Animation/AnimatorController.h"
+#include "scenes/FieldTable.h"
 
 // Reading the scene data files in data/.
 namespace SceneData {
@@ -32,5 +34,36 @@ nlohmann::json LoadWorldObjects(int index);
 
 // [x, y, z] as a vector.
 glm::vec3 Vec3(const nlohmann::json& array);
+
+// The file (below the data folder) whose entries are being read, named in DataError messages;
+// empty when none is. LoadWorldObjects marks each object with its file ("_file"), which
+// Layout::Build scopes by itself.
+const std::string& CurrentFile();
+
+// Makes `relativePath` the current file while it lives.
+class FileScope {
+public:
+    explicit FileScope(std::string relativePath);
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+private:
+    std::string _previous;
+};
+
+// The definition data/<relativePath> gives through `fields`, read once per data folder; throws
+// DataError naming the file.
+template <class Def>
+const Def& ReadCached(const std::string& relativePath, const FieldTable<Def>& fields) {
+    static std::map<std::string, Def> cache;
+    const std::string key = (Directory() / relativePath).lexically_normal().string();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const FileScope file(relativePath);
+        it = cache.emplace(key, fields.Read(LoadCached(relativePath))).first;
+    }
+    return it->second;
+}
 
 }  // namespace SceneData

@@ -12,6 +12,7 @@
 #include "engine/UI/Text.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/Translations.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/Shop/BeltSkinShop.h"
 #include "src/Shop/BeltSkinShopItem.h"
@@ -42,74 +43,83 @@ constexpr const char* BuyButton = "Buy";
 constexpr const char* EquipButton = "Equip";
 constexpr const char* UnequipButton = "Unequip";
 
-[[noreturn]] void Fail(const std::string& what) {
-    throw std::runtime_error(std::string(CatalogueFile) + ": " + what);
+// A list of entries, each read by `table`.
+template <class Entry>
+std::function<std::vector<Entry>(const json&)> ListOf(FieldTable<Entry> table) {
+    return [table = std::move(table)](const json& list) {
+        if (!list.is_array()) throw std::invalid_argument("expected a list, found " + Data::KindOf(list));
+        std::vector<Entry> entries;
+        for (const json& entry : list) entries.push_back(table.Read(entry));
+        return entries;
+    };
 }
 
-// Refuses keys the entry kind does not know, so a misspelt field is not silently ignored.
-void CheckKeys(const json& entry, std::initializer_list<const char*> known, const std::string& where) {
-    for (const auto& [key, value] : entry.items()) {
-        bool found = false;
-        for (const char* name : known) found = found || key == name;
-        if (!found) Fail(where + ": unknown key \"" + key + "\"");
-    }
+const FieldTable<Catalogue>& CatalogueFields() {
+    static const auto belt = FieldTable<BeltData>()
+                                 .Required("price", &BeltData::price)
+                                 .Required("forceFactor", &BeltData::forceFactor)
+                                 .Field("color", &BeltData::color, Data::Color8);
+    static const auto pet = FieldTable<PetEntry>().Include(FieldTable<PetData>()
+                                                               .Required("price", &PetData::price)
+                                                               .Required("forceBonus", &PetData::forceBonus)
+                                                               .Field("sprite", &PetData::sprite),
+                                                           &PetEntry::data)
+                                .Field("model", &PetEntry::model, Data::List);
+    static const auto skin = FieldTable<SkinEntry>()
+                                 .Include(FieldTable<SkinData>()
+                                              .Required("price", &SkinData::price)
+                                              .Field("sprite", &SkinData::sprite),
+                                          &SkinEntry::data)
+                                 .Nested("look", &SkinEntry::look,
+                                         FieldTable<engine::FigureStyle>()
+                                             .Field("skin", &engine::FigureStyle::skin, Data::Color)
+                                             .Field("shirt", &engine::FigureStyle::shirt, Data::Color)
+                                             .Field("trousers", &engine::FigureStyle::trousers, Data::Color)
+                                             .Field("shoes", &engine::FigureStyle::shoes, Data::Color)
+                                             .Field("accent", &engine::FigureStyle::accent, Data::Color));
+    static const auto table = FieldTable<Catalogue>()
+                                  .Required("belts", &Catalogue::belts, ListOf(belt))
+                                  .Required("pets", &Catalogue::pets, ListOf(pet))
+                                  .Required("skins", &Catalogue::skins, ListOf(skin));
+    return table;
 }
 
-std::int32_t Price(const json& entry, const std::string& where) {
-    const std::int32_t price = entry.value("price", 0);
-    if (price < 0) Fail(where + ": price below 0");
-    return price;
-}
-
-engine::FigureStyle Look(const json& look, const std::string& where) {
-    CheckKeys(look, {"skin", "shirt", "trousers", "shoes", "accent"}, where + ".look");
-    engine::FigureStyle style;
-    if (look.contains("skin")) style.skin = Layout::Color(look["skin"]);
-    if (look.contains("shirt")) style.shirt = Layout::Color(look["shirt"]);
-    if (look.contains("trousers")) style.trousers = Layout::Color(look["trousers"]);
-    if (look.contains("shoes")) style.shoes = Layout::Color(look["shoes"]);
-    if (look.contains("accent")) style.accent = Layout::Color(look["accent"]);
-    return style;
-}
-
-Catalogue ReadCatalogue(const json& data) {
-    Catalogue catalogue;
-    std::int32_t id = 0;
-    for (const json& entry : data.at("belts")) {
-        const std::string where = "belts[" + std::to_string(id) + "]";
-        CheckKeys(entry, {"price", "forceFactor", "color"}, where);
-        BeltData belt;
-        belt.id = id++;
-        belt.price = Price(entry, where);
-        belt.forceFactor = entry.value("forceFactor", belt.forceFactor);
-        if (entry.contains("color")) belt.color = Layout::Color8(entry["color"]);
-        catalogue.belts.push_back(belt);
-    }
-    id = 0;
-    for (const json& entry : data.at("pets")) {
-        const std::string where = "pets[" + std::to_string(id) + "]";
-        CheckKeys(entry, {"price", "forceBonus", "sprite", "model"}, where);
-        PetEntry pet;
-        pet.data.id = id++;
-        pet.data.price = Price(entry, where);
-        pet.data.forceBonus = entry.value("forceBonus", pet.data.forceBonus);
-        pet.data.sprite = entry.value("sprite", pet.data.sprite);
-        pet.model = entry.value("model", json::array());
-        catalogue.pets.push_back(std::move(pet));
-    }
-    id = 0;
-    for (const json& entry : data.at("skins")) {
-        const std::string where = "skins[" + std::to_string(id) + "]";
-        CheckKeys(entry, {"price", "sprite", "look"}, where);
-        SkinEntry skin;
-        skin.data.id = id++;
-        skin.data.price = Price(entry, where);
-        skin.data.sprite = entry.value("sprite", skin.data.sprite);
-        skin.look = Look(entry.value("look", json::object()), where);
-        catalogue.skins.push_back(std::move(skin));
-    }
-    if (catalogue.skins.empty()) Fail("no skins: skin 0 is the default look");
+// Ids are list positions; prices are never below 0, and skin 0, the default look, is there.
+Catalogue Numbered(Catalogue catalogue) {
+    const auto check = [](std::int32_t price, const char* kind, std::int32_t id) {
+        if (price < 0) Data::Fail(std::string(kind) + "[" + std::to_string(id) + "]", "price", "below 0");
+    };
+    for (std::size_t i = 0; i < catalogue.belts.size(); ++i) catalogue.belts[i].id = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < catalogue.pets.size(); ++i) catalogue.pets[i].data.id = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < catalogue.skins.size(); ++i) catalogue.skins[i].data.id = static_cast<std::int32_t>(i);
+    for (const BeltData& belt : catalogue.belts) check(belt.price, "belts", belt.id);
+    for (const PetEntry& pet : catalogue.pets) check(pet.data.price, "pets", pet.data.id);
+    for (const SkinEntry& skin : catalogue.skins) check(skin.data.price, "skins", skin.data.id);
+    if (catalogue.skins.empty()) Data::Fail("skins", "", "no skin: skin 0 is the default look");
     return catalogue;
+}
+
+// The overlay's layouts and the list's paging.
+struct OverlayDef {
+    json canvas, backdrop, panel, item;
+    float rowHeight = 330.0f;    // (canvas units)
+    float columnWidth = 350.0f;  // (canvas units)
+    int columns = 3;
+    int visibleRows = 2;
+};
+
+const OverlayDef& Overlay() {
+    static const auto fields = FieldTable<OverlayDef>()
+                                   .Required("canvas", &OverlayDef::canvas)
+                                   .Required("backdrop", &OverlayDef::backdrop)
+                                   .Required("panel", &OverlayDef::panel)
+                                   .Required("item", &OverlayDef::item)
+                                   .Nested("list", FieldTable<OverlayDef>()
+                                                       .Field("rowHeight", &OverlayDef::rowHeight)
+                                                       .Field("columnWidth", &OverlayDef::columnWidth)
+                                                       .Field("columns", &OverlayDef::columns)
+                                                       .Field("visibleRows", &OverlayDef::visibleRows));
+    return SceneData::ReadCached(OverlayFile, fields);
 }
 
 // The parts of one item: what every kind has.
@@ -140,19 +150,21 @@ Item& MakeItem(const json& layout, engine::GameObject& list, std::int32_t id, It
 }
 
 // One panel of the overlay, from the shared panel layout; the list pages by its arrows.
-engine::GameObject& MakePanel(const json& layout, const std::string& kind, engine::Transform& parent) {
-    json entry = layout.at("panel");
+engine::GameObject& MakePanel(const OverlayDef& layout, const std::string& kind, engine::Transform& parent) {
+    json entry = layout.panel;
     entry["name"] = kind + "Panel";
     engine::GameObject& panel = Layout::Build(entry, &parent);
-    FindComponent<engine::Text>(panel, TitleText).text = layout.at("titles").value(kind, kind);
-    FindComponent<engine::Text>(panel, HintText).text = layout.at("hints").value(kind, "");
+    const auto translate = [&panel](const char* path, const std::string& reference) {
+        Translations::Attach(FindByPath(panel, path), FindComponent<engine::Text>(panel, path), reference);
+    };
+    translate(TitleText, "Shop/" + kind + "Title");
+    translate(HintText, "Shop/" + kind + "Hint");
     engine::GameObject& list = FindByPath(panel, List);
     auto& scroll = list.AddComponent<engine::ScrollList>();
-    const json& tuning = layout.at("list");
-    scroll.rowHeight = tuning.value("rowHeight", scroll.rowHeight);
-    scroll.columnWidth = tuning.value("columnWidth", scroll.columnWidth);
-    scroll.columns = tuning.value("columns", scroll.columns);
-    scroll.visibleRows = tuning.value("visibleRows", scroll.visibleRows);
+    scroll.rowHeight = layout.rowHeight;
+    scroll.columnWidth = layout.columnWidth;
+    scroll.columns = layout.columns;
+    scroll.visibleRows = layout.visibleRows;
     FindComponent<engine::Button>(panel, UpButton).onClick.Subscribe([&scroll] { scroll.ScrollBy(-1); });
     FindComponent<engine::Button>(panel, DownButton).onClick.Subscribe([&scroll] { scroll.ScrollBy(1); });
     panel.SetActive(false);
@@ -168,14 +180,14 @@ void ShowArrows(engine::GameObject& panel) {
     scroll.Refresh();
 }
 
-BeltSkinShop& BuildBelts(const json& layout, const Catalogue& catalogue, engine::GameObject& overlay) {
+BeltSkinShop& BuildBelts(const OverlayDef& layout, const Catalogue& catalogue, engine::GameObject& overlay) {
     engine::GameObject& panel = MakePanel(layout, "Belt", overlay.transform());
     auto& shop = overlay.AddComponent<BeltSkinShop>();
     shop.beltParent = &panel;
     shop.quitButton = &FindComponent<engine::Button>(panel, QuitButton);
     for (const BeltData& belt : catalogue.belts) {
         ItemParts parts;
-        auto& item = MakeItem<BeltSkinShopItem>(layout.at("item"), FindByPath(panel, List), belt.id, parts);
+        auto& item = MakeItem<BeltSkinShopItem>(layout.item, FindByPath(panel, List), belt.id, parts);
         item.beltData = belt;
         item.profitText = &FindComponent<engine::Text>(*parts.root, ProfitText);
         item.beltImage = parts.picture;
@@ -186,7 +198,7 @@ BeltSkinShop& BuildBelts(const json& layout, const Catalogue& catalogue, engine:
     return shop;
 }
 
-PetSkinShop& BuildPets(const json& layout, const Catalogue& catalogue, engine::GameObject& overlay,
+PetSkinShop& BuildPets(const OverlayDef& layout, const Catalogue& catalogue, engine::GameObject& overlay,
                        engine::GameObject& petRoot) {
     engine::GameObject& panel = MakePanel(layout, "Pet", overlay.transform());
     auto& shop = overlay.AddComponent<PetSkinShop>();
@@ -194,13 +206,16 @@ PetSkinShop& BuildPets(const json& layout, const Catalogue& catalogue, engine::G
     shop.quitButton = &FindComponent<engine::Button>(panel, QuitButton);
     for (const PetEntry& pet : catalogue.pets) {
         ItemParts parts;
-        auto& item = MakeItem<PetSkinShopItem>(layout.at("item"), FindByPath(panel, List), pet.data.id, parts);
+        auto& item = MakeItem<PetSkinShopItem>(layout.item, FindByPath(panel, List), pet.data.id, parts);
         item.petData = pet.data;
         item.profitText = &FindComponent<engine::Text>(*parts.root, ProfitText);
         item.petImage = parts.picture;
         item.unequipButton->onClick.Subscribe(&item, &PetSkinShopItem::UnequipSkin);
         engine::GameObject& model = engine::CreateGameObject("Pet" + std::to_string(pet.data.id), &petRoot.transform());
-        Layout::BuildAll(pet.model, &model.transform());
+        {
+            const SceneData::FileScope file(CatalogueFile);
+            Layout::BuildAll(pet.model, &model.transform());
+        }
         model.SetActive(false);
         item.petVisual = &model;
         shop.skinShopItems.emplace_back(&item);
@@ -209,14 +224,14 @@ PetSkinShop& BuildPets(const json& layout, const Catalogue& catalogue, engine::G
     return shop;
 }
 
-SkinShop& BuildSkins(const json& layout, const Catalogue& catalogue, engine::GameObject& overlay) {
+SkinShop& BuildSkins(const OverlayDef& layout, const Catalogue& catalogue, engine::GameObject& overlay) {
     engine::GameObject& panel = MakePanel(layout, "Skin", overlay.transform());
     auto& shop = overlay.AddComponent<SkinShop>();
     shop.skinParent = &panel;
     shop.quitButton = &FindComponent<engine::Button>(panel, QuitButton);
     for (const SkinEntry& skin : catalogue.skins) {
         ItemParts parts;
-        auto& item = MakeItem<SkinShopItem>(layout.at("item"), FindByPath(panel, List), skin.data.id, parts);
+        auto& item = MakeItem<SkinShopItem>(layout.item, FindByPath(panel, List), skin.data.id, parts);
         item.skinData = skin.data;
         // A skin has no effect to show; its picture takes the skin's shirt colour.
         FindByPath(*parts.root, ProfitText).SetActive(false);
@@ -232,24 +247,26 @@ SkinShop& BuildSkins(const json& layout, const Catalogue& catalogue, engine::Gam
 }  // namespace
 
 const Catalogue& LoadCatalogue() {
-    static std::filesystem::path readFrom;
-    static Catalogue catalogue;
-    if (readFrom != SceneData::Directory() || catalogue.skins.empty()) {
-        catalogue = ReadCatalogue(SceneData::LoadCached(CatalogueFile));
-        readFrom = SceneData::Directory();
+    static std::map<std::filesystem::path, Catalogue> catalogues;
+    auto it = catalogues.find(SceneData::Directory());
+    if (it == catalogues.end()) {
+        const Catalogue& read = SceneData::ReadCached(CatalogueFile, CatalogueFields());
+        const SceneData::FileScope file(CatalogueFile);
+        it = catalogues.emplace(SceneData::Directory(), Numbered(read)).first;
     }
-    return catalogue;
+    return it->second;
 }
 
 ShopHUD& Build(engine::Transform* parent, engine::GameObject*& petRoot) {
-    const json& layout = SceneData::LoadCached(OverlayFile);
+    const OverlayDef& layout = Overlay();
     const Catalogue& catalogue = LoadCatalogue();
+    const SceneData::FileScope file(OverlayFile);
 
     petRoot = &engine::CreateGameObject("Pet", parent);
     petRoot->AddComponent<PetFollower>();
 
-    engine::GameObject& overlay = Layout::Build(layout.at("canvas"), parent);
-    Layout::Build(layout.at("backdrop"), &overlay.transform());
+    engine::GameObject& overlay = Layout::Build(layout.canvas, parent);
+    Layout::Build(layout.backdrop, &overlay.transform());
     auto& hud = overlay.AddComponent<ShopHUD>();
     hud.beltSkinShop = &BuildBelts(layout, catalogue, overlay);
     hud.petSkinShop = &BuildPets(layout, catalogue, overlay, *petRoot);

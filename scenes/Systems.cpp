@@ -7,6 +7,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Input/SdlInputBackend.h"
+#include "engine/Navigation/NavigationSystem.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/SdlEventPump.h"
@@ -37,6 +38,8 @@ void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>(std::move(backend)));
     auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(&input.Devices()));
     engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
+    // Navigation moves agents after physics, on the same scaled time.
+    engine.AddSystem(std::make_unique<engine::NavigationSystem>());
     auto& renderer = engine.AddSystem(std::make_unique<engine::RenderSystem>(window));
     renderer.AddOverlay([&ui] { ui.Draw(); });
     engine.AddSystem(std::make_unique<engine::AudioSystem>(window == nullptr));

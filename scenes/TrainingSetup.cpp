@@ -15,6 +15,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
@@ -53,10 +54,12 @@ std::shared_ptr<const engine::AnimatorController> MachineController() {
 
 // One machine as its entry gives it; every field has a default.
 struct MachineDef {
+    std::string name = "TrainingMachine";
+    Layout::Placement placement;
     std::int64_t openTrainingCount = 0;
     std::int32_t trainingProfitPerClick = 1;
     bool canTraining = false;
-    std::string model = "bag";
+    std::string model = "bag";  // a key of the file's "models"
     glm::vec4 color{0.80f, 0.22f, 0.18f, 1.0f};
     glm::u8vec4 defaultColor{255, 255, 255, 140};
     glm::u8vec4 closeColor{235, 70, 60, 220};
@@ -65,84 +68,104 @@ struct MachineDef {
     glm::vec3 zoneSize{4.0f, 2.5f, 4.0f};  // (m)
     float labelHeight = 3.6f;              // (m)
     bool closeOnExit = true;
-
-    static MachineDef From(const json& entry) {
-        MachineDef def;
-        def.openTrainingCount = entry.value("openTrainingCount", def.openTrainingCount);
-        def.trainingProfitPerClick = entry.value("trainingProfitPerClick", def.trainingProfitPerClick);
-        def.canTraining = entry.value("canTraining", def.canTraining);
-        def.model = entry.value("model", def.model);
-        if (entry.contains("color")) def.color = Layout::Color(entry["color"]);
-        if (entry.contains("colors")) {
-            const json& colors = entry["colors"];
-            if (colors.contains("default")) def.defaultColor = Layout::Color8(colors["default"]);
-            if (colors.contains("close")) def.closeColor = Layout::Color8(colors["close"]);
-            if (colors.contains("open")) def.openColor = Layout::Color8(colors["open"]);
-        }
-        def.ringDiameter = entry.value("ringDiameter", def.ringDiameter);
-        if (entry.contains("zoneSize")) def.zoneSize = SceneData::Vec3(entry["zoneSize"]);
-        def.labelHeight = entry.value("labelHeight", def.labelHeight);
-        def.closeOnExit = entry.value("closeOnExit", def.closeOnExit);
-        return def;
-    }
 };
 
-engine::GameObject& Shape(const char* name, engine::Transform& parent, engine::PrimitiveMesh mesh, glm::vec3 position,
-                          glm::vec3 scale, glm::vec4 color) {
-    engine::GameObject& object = engine::CreateGameObject(name, &parent);
-    object.transform().SetLocalPosition(position);
-    object.transform().SetLocalScale(scale);
-    object.AddComponent<engine::MeshRenderer>(mesh, color);
-    return object;
+const FieldTable<MachineDef>& MachineFields() {
+    static const auto table =
+        Layout::Fields<MachineDef>()
+            .Field("name", &MachineDef::name)
+            .Include(Layout::PlacementFields(), &MachineDef::placement)
+            .Field("openTrainingCount", &MachineDef::openTrainingCount)
+            .Field("trainingProfitPerClick", &MachineDef::trainingProfitPerClick)
+            .Field("canTraining", &MachineDef::canTraining)
+            .Field("model", &MachineDef::model)
+            .Field("color", &MachineDef::color, Data::Color)
+            .Nested("colors", FieldTable<MachineDef>()
+                                  .Field("default", &MachineDef::defaultColor, Data::Color8)
+                                  .Field("close", &MachineDef::closeColor, Data::Color8)
+                                  .Field("open", &MachineDef::openColor, Data::Color8))
+            .Field("ringDiameter", &MachineDef::ringDiameter)
+            .Field("zoneSize", &MachineDef::zoneSize)
+            .Field("labelHeight", &MachineDef::labelHeight)
+            .Field("closeOnExit", &MachineDef::closeOnExit);
+    return table;
 }
 
-// A bag hung from a gallows; returns the pivot the bag swings about.
-engine::Transform& BuildBag(engine::Transform& model, glm::vec4 color) {
-    const glm::vec4 steel{0.35f, 0.37f, 0.42f, 1.0f};
-    Shape("Base", model, engine::PrimitiveMesh::Cylinder, {-0.7f, 0.05f, 0.0f}, {0.7f, 0.05f, 0.7f}, steel);
-    Shape("Post", model, engine::PrimitiveMesh::Box, {-0.7f, 1.45f, 0.0f}, {0.14f, 2.8f, 0.14f}, steel);
-    Shape("Arm", model, engine::PrimitiveMesh::Box, {-0.33f, 2.8f, 0.0f}, {0.86f, 0.12f, 0.12f}, steel);
-    engine::GameObject& pivot = engine::CreateGameObject("Pivot", &model);
-    pivot.transform().SetLocalPosition({0.0f, 2.74f, 0.0f});
-    Shape("Chain", pivot.transform(), engine::PrimitiveMesh::Cylinder, {0.0f, -0.15f, 0.0f}, {0.05f, 0.15f, 0.05f},
-          steel);
-    Shape("Bag", pivot.transform(), engine::PrimitiveMesh::Capsule, {0.0f, -0.95f, 0.0f}, {0.62f, 0.6f, 0.62f}, color);
-    Shape("Band", pivot.transform(), engine::PrimitiveMesh::Cylinder, {0.0f, -0.95f, 0.0f}, {0.64f, 0.06f, 0.64f},
-          glm::vec4(0.95f, 0.95f, 0.95f, 1.0f));
-    return pivot.transform();
+// One machine model of the file's "models": primitives under the machine's Model object.
+struct ModelDef {
+    nlohmann::json parts = nlohmann::json::array();  // layout entries
+    std::string pivot;                               // path of the part the swing turns
+    std::string tinted;                              // path of the part in the machine's colour
+    glm::vec3 solidCenter{0.0f};                     // (m)
+    glm::vec3 solidSize{1.0f};                       // (m)
+};
+
+// Where the machine's own pieces sit (m, machine space).
+struct GeometryDef {
+    float ringHeight = 0.02f;
+    float zoneHeight = 1.2f;
+    glm::vec3 numbersPoint{0.0f, 1.6f, 0.7f};
+};
+
+// The machine template file: the label, the geometry and the models by name.
+struct MachineFileDef {
+    nlohmann::json label;
+    GeometryDef geometry;
+    std::map<std::string, ModelDef> models;
+};
+
+const MachineFileDef& Templates() {
+    static const auto modelFields = FieldTable<ModelDef>()
+                                        .Required("parts", &ModelDef::parts, Data::List)
+                                        .Required("pivot", &ModelDef::pivot)
+                                        .Field("tinted", &ModelDef::tinted)
+                                        .Nested("solid", FieldTable<ModelDef>()
+                                                             .Required("center", &ModelDef::solidCenter)
+                                                             .Required("size", &ModelDef::solidSize))
+                                        .Require("solid");
+    static const auto geometryFields = FieldTable<GeometryDef>()
+                                           .Field("ringHeight", &GeometryDef::ringHeight)
+                                           .Field("zoneHeight", &GeometryDef::zoneHeight)
+                                           .Field("numbersPoint", &GeometryDef::numbersPoint);
+    static const auto fields = FieldTable<MachineFileDef>()
+                                   .Required("label", &MachineFileDef::label)
+                                   .Nested("geometry", &MachineFileDef::geometry, geometryFields)
+                                   .Map("models", &MachineFileDef::models, modelFields)
+                                   .Require("models");
+    return SceneData::ReadCached(MachineFile, fields);
 }
 
-// A dummy on a sprung post; returns the pivot at its foot.
-engine::Transform& BuildDummy(engine::Transform& model, glm::vec4 color) {
-    const glm::vec4 wood{0.55f, 0.38f, 0.22f, 1.0f};
-    Shape("Base", model, engine::PrimitiveMesh::Cylinder, {0.0f, 0.08f, 0.0f}, {0.9f, 0.08f, 0.9f}, wood);
-    engine::GameObject& pivot = engine::CreateGameObject("Pivot", &model);
-    pivot.transform().SetLocalPosition({0.0f, 0.16f, 0.0f});
-    Shape("Post", pivot.transform(), engine::PrimitiveMesh::Cylinder, {0.0f, 0.35f, 0.0f}, {0.12f, 0.35f, 0.12f}, wood);
-    Shape("Body", pivot.transform(), engine::PrimitiveMesh::Capsule, {0.0f, 1.25f, 0.0f}, {0.7f, 0.5f, 0.55f}, color);
-    Shape("Head", pivot.transform(), engine::PrimitiveMesh::Sphere, {0.0f, 2.05f, 0.0f}, glm::vec3(0.5f),
-          glm::vec4(0.93f, 0.82f, 0.62f, 1.0f));
-    Shape("Arms", pivot.transform(), engine::PrimitiveMesh::Box, {0.0f, 1.5f, 0.0f}, {1.3f, 0.14f, 0.14f}, wood);
-    return pivot.transform();
+const ModelDef& Model(const std::string& name) {
+    const auto& models = Templates().models;
+    const auto it = models.find(name);
+    if (it != models.end()) return it->second;
+    std::string known;
+    for (const auto& pair : models) known += (known.empty() ? "\"" : ", \"") + pair.first + "\"";
+    throw std::invalid_argument("unknown model \"" + name + "\" (one of " + known + ")");
+}
+
+// The model's parts under `model`; returns the pivot the machine swings about.
+engine::Transform& BuildModel(engine::GameObject& model, const ModelDef& def, glm::vec4 color) {
+    {
+        SceneData::FileScope file(MachineFile);
+        Layout::BuildAll(def.parts, &model.transform());
+    }
+    if (!def.tinted.empty()) FindComponent<engine::MeshRenderer>(model, def.tinted).material.color = color;
+    return FindByPath(model, def.pivot).transform();
 }
 
 // The part the player bumps into, so the player trains from the zone around it.
-void BuildSolid(engine::GameObject& root, const MachineDef& def) {
+void BuildSolid(engine::GameObject& root, const ModelDef& model) {
     engine::GameObject& solid = engine::CreateGameObject("Solid", &root.transform());
     solid.layer = Layers::Ground;
     auto& box = solid.AddComponent<engine::BoxCollider>();
-    if (def.model == "dummy") {
-        box.SetCenter({0.0f, 1.2f, 0.0f});
-        box.SetSize({0.9f, 2.4f, 0.9f});
-    } else {
-        box.SetCenter({-0.15f, 1.45f, 0.0f});
-        box.SetSize({1.4f, 2.9f, 0.8f});
-    }
+    box.SetCenter(model.solidCenter);
+    box.SetSize(model.solidSize);
 }
 
 engine::MeshRenderer& BuildRing(engine::GameObject& root, const MachineDef& def) {
     engine::GameObject& ring = engine::CreateGameObject("Ring", &root.transform());
-    ring.transform().SetLocalPosition({0.0f, 0.02f, 0.0f});
+    ring.transform().SetLocalPosition({0.0f, Templates().geometry.ringHeight, 0.0f});
     ring.transform().SetLocalScale({def.ringDiameter, 1.0f, def.ringDiameter});
     auto& renderer = ring.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Ring,
                                                              glm::vec4(def.defaultColor) / 255.0f);
@@ -154,11 +177,12 @@ TrainingZoneTrigger& BuildZone(engine::GameObject& root, const MachineDef& def) 
     engine::GameObject& zone = engine::CreateGameObject("Zone", &root.transform());
     zone.layer = Layers::Trigger;
     // The player faces the zone's object: its centre is the machine's, at chest height.
-    zone.transform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+    const float height = Templates().geometry.zoneHeight;
+    zone.transform().SetLocalPosition({0.0f, height, 0.0f});
     auto& volume = zone.AddComponent<engine::BoxCollider>();
     volume.SetIsTrigger(true);
     volume.SetSize(def.zoneSize);
-    volume.SetCenter({0.0f, def.zoneSize.y * 0.5f - 1.2f, 0.0f});
+    volume.SetCenter({0.0f, def.zoneSize.y * 0.5f - height, 0.0f});
     return zone.AddComponent<TrainingZoneTrigger>();
 }
 
@@ -181,25 +205,33 @@ void BindZone(TrainingZoneTrigger& zone, TrainingImpactForce& machine, const Mac
 }  // namespace
 
 engine::GameObject& BuildMachine(const json& entry, engine::Transform* parent) {
-    const MachineDef def = MachineDef::From(entry);
-    engine::GameObject& root = engine::CreateGameObject(entry.value("name", "TrainingMachine"), parent);
-    Layout::Place(root, entry);
+    const MachineDef def = MachineFields().Read(entry);
+    const ModelDef* modelDef = nullptr;
+    try {
+        modelDef = &Model(def.model);
+    } catch (const std::invalid_argument& e) {
+        Data::Fail(Data::EntryName(entry), "model", e.what());
+    }
+    engine::GameObject& root = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(root);
 
     engine::GameObject& model = engine::CreateGameObject("Model", &root.transform());
-    engine::Transform& pivot = def.model == "dummy" ? BuildDummy(model.transform(), def.color)
-                                                    : BuildBag(model.transform(), def.color);
-    BuildSolid(root, def);
+    engine::Transform& pivot = BuildModel(model, *modelDef, def.color);
+    BuildSolid(root, *modelDef);
 
     auto& animator = root.AddComponent<engine::Animator>(MachineController());
     auto& swing = root.AddComponent<TrainingMachineSwing>();
     swing.animator = &animator;
     swing.part = &pivot;
 
-    engine::GameObject& label = Layout::Build(SceneData::LoadCached(MachineFile).at("label"), &root.transform());
+    engine::GameObject& label = [&]() -> engine::GameObject& {
+        SceneData::FileScope file(MachineFile);
+        return Layout::Build(Templates().label, &root.transform());
+    }();
     label.transform().SetLocalPosition({0.0f, def.labelHeight, 0.0f});
 
     engine::GameObject& numberPoint = engine::CreateGameObject("DamageTextPoint", &root.transform());
-    numberPoint.transform().SetLocalPosition({0.0f, 1.6f, 0.7f});  // in front, below the label
+    numberPoint.transform().SetLocalPosition(Templates().geometry.numbersPoint);
     auto& numbers = engine::CreateGameObject("DamageNumbers", &root.transform()).AddComponent<engine::DamageNumbers>();
     numbers.settings.prewarm = 6;
 
@@ -221,24 +253,40 @@ engine::GameObject& BuildMachine(const json& entry, engine::Transform* parent) {
     return root;
 }
 
+// The training panel file: its layout and the tuning of the auto-click and the booster.
+struct PanelDef {
+    json layout;
+    std::string activePicture = "check";  // the auto-click button while on
+    std::string passivePicture = "hand";  // and while off
+    int duration = 30;                    // of a boost (s)
+    int cooldown = 60;                    // after a boost (s)
+};
+
 ForceBooster& BuildPanel(engine::Transform* trainingPanel) {
-    const json& data = SceneData::LoadCached(PanelFile);
-    engine::GameObject& controls = Layout::Build(data.at("layout"), trainingPanel);
+    static const auto fields = FieldTable<PanelDef>()
+                                   .Required("layout", &PanelDef::layout)
+                                   .Nested("autoClick", FieldTable<PanelDef>()
+                                                            .Field("activePicture", &PanelDef::activePicture)
+                                                            .Field("passivePicture", &PanelDef::passivePicture))
+                                   .Nested("forceBooster", FieldTable<PanelDef>()
+                                                               .Field("duration", &PanelDef::duration)
+                                                               .Field("cooldown", &PanelDef::cooldown));
+    SceneData::FileScope file(PanelFile);
+    const PanelDef data = fields.Read(SceneData::LoadCached(PanelFile));
+    engine::GameObject& controls = Layout::Build(data.layout, trainingPanel);
 
     // Beside the panel, not in it: see the header.
     engine::GameObject& holder =
         engine::CreateGameObject("TrainingBoosters", trainingPanel ? trainingPanel->Parent() : nullptr);
 
-    const json& autoClickData = data.value("autoClick", json::object());
     auto& autoclick = holder.AddComponent<Autoclick>();
     autoclick._autoClickButton = &FindComponent<engine::Button>(controls, AutoClickButton);
-    autoclick._active = autoClickData.value("activePicture", std::string("check"));
-    autoclick._passive = autoClickData.value("passivePicture", std::string("hand"));
+    autoclick._active = data.activePicture;
+    autoclick._passive = data.passivePicture;
 
-    const json& boosterData = data.value("forceBooster", json::object());
     auto& booster = holder.AddComponent<ForceBooster>();
-    booster._duration = boosterData.value("duration", 30);
-    booster._cooldown = boosterData.value("cooldown", 60);
+    booster._duration = data.duration;
+    booster._cooldown = data.cooldown;
     booster._activateButton = &FindComponent<engine::Button>(controls, BoosterButton);
     booster._boosterPanel = trainingPanel ? &trainingPanel->gameObject() : &controls;
     auto& factorText = FindComponent<engine::Text>(controls, ForceFactorText);

@@ -23,14 +23,15 @@ inline constexpr const char* AnimatorFile = "animators/TrainingMachine.json";
 // Builds one "trainingMachine" entry under `parent`. Fields, all optional:
 //   "name", "position", "eulerAngles" (the machine's front is its +z side, where the player stands);
 //   "openTrainingCount" (int64, force needed; 0), "trainingProfitPerClick" (int32, base gain; 1),
-//   "canTraining" (open before any zone entry; false), "model" ("bag" or "dummy"; "bag"),
+//   "canTraining" (open before any zone entry; false), "model" (a key of the machine file's
+//   "models": "bag" or "dummy"; "bag"),
 //   "color" (the bag or dummy, 0..255 RGB), "colors": {"default", "close", "open"} (the ring,
 //   0..255 RGBA), "ringDiameter" (m; 3.4), "zoneSize" ([x, y, z] m; [4, 2.5, 4]),
 //   "labelHeight" (m; 3.6), "closeOnExit" (leaving the zone closes the machine and hides the
 //   HUD hints; true).
 // The zone's enter hook runs TrainingImpactForce::TryTraining and its exit hook
-// TrainingImpactForce::ReturnDefaultColor. Throws std::runtime_error naming the file when the
-// data cannot be read.
+// TrainingImpactForce::ReturnDefaultColor. Throws DataError naming the file, the entry and the key
+// for an unknown key, a wrong value or an unknown model.
 engine::GameObject& BuildMachine(const nlohmann::json& entry, engine::Transform* parent);
 
 // Builds data/ui/TrainingPanel.json inside the HUD's training panel: the auto-click toggle

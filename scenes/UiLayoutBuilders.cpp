@@ -1,6 +1,8 @@
 #include "scenes/UiLayoutBuilders.h"
 
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <stdexcept>
 #include <string>
 
@@ -13,124 +15,290 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "scenes/Layout.h"
+#include "scenes/Translations.h"
+#include "src/Infrastructure/Localization/LocalizationButton.h"
 
 namespace {
 
 using nlohmann::json;
 
-glm::vec2 Vec2(const json& a) { return {a.at(0).get<float>(), a.at(1).get<float>()}; }
-
-engine::TextAnchor Alignment(const std::string& name) {
-    static const std::map<std::string, engine::TextAnchor> Anchors = {
+const Data::EnumNames<engine::TextAnchor>& AnchorNames() {
+    static const Data::EnumNames<engine::TextAnchor> names = {
         {"upperLeft", engine::TextAnchor::UpperLeft},     {"upperCenter", engine::TextAnchor::UpperCenter},
         {"upperRight", engine::TextAnchor::UpperRight},   {"middleLeft", engine::TextAnchor::MiddleLeft},
         {"middleCenter", engine::TextAnchor::MiddleCenter}, {"middleRight", engine::TextAnchor::MiddleRight},
         {"lowerLeft", engine::TextAnchor::LowerLeft},     {"lowerCenter", engine::TextAnchor::LowerCenter},
         {"lowerRight", engine::TextAnchor::LowerRight},
     };
-    auto it = Anchors.find(name);
-    if (it == Anchors.end()) throw std::runtime_error("layout: unknown text alignment \"" + name + "\"");
-    return it->second;
+    return names;
 }
 
-// An object with a rectangle: anchors, pivot, position and size as the entry gives them.
-engine::GameObject& RectObject(const json& entry, engine::Transform* parent, const char* defaultName) {
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", defaultName), parent);
+// The rectangle of an element: anchors, pivot, position and size, each left alone when absent.
+struct RectDef {
+    std::optional<std::string> name;  // the kind's own name when absent
+    bool stretch = false;             // fill the parent
+    std::optional<glm::vec2> anchorMin, anchorMax;
+    std::optional<glm::vec2> anchor;  // both anchors at one point
+    std::optional<glm::vec2> pivot, anchoredPosition, sizeDelta;
+};
+
+const FieldTable<RectDef>& RectFields() {
+    static const auto table = FieldTable<RectDef>()
+                                  .Field("name", &RectDef::name)
+                                  .Field("stretch", &RectDef::stretch)
+                                  .Field("anchorMin", &RectDef::anchorMin)
+                                  .Field("anchorMax", &RectDef::anchorMax)
+                                  .Field("anchor", &RectDef::anchor)
+                                  .Field("pivot", &RectDef::pivot)
+                                  .Field("anchoredPosition", &RectDef::anchoredPosition)
+                                  .Field("sizeDelta", &RectDef::sizeDelta);
+    return table;
+}
+
+// The picture of an image, a button, a toggle or a coloured panel.
+struct ImageDef {
+    std::optional<std::string> sprite;  // procedural picture name; a plain rectangle when absent
+    std::optional<glm::vec4> color;     // 0..255 RGB(A)
+    bool preserveAspect = false;
+    std::optional<bool> raycastTarget;  // takes the pointer; the image's own when absent
+};
+
+const FieldTable<ImageDef>& ImageFields() {
+    static const auto table = FieldTable<ImageDef>()
+                                  .Field("sprite", &ImageDef::sprite)
+                                  .Field("color", &ImageDef::color, Data::Color)
+                                  .Field("preserveAspect", &ImageDef::preserveAspect)
+                                  .Field("raycastTarget", &ImageDef::raycastTarget);
+    return table;
+}
+
+// What every element has: its children and its own active flag.
+struct ElementDef {
+    RectDef rect;
+    ImageDef image;
+    json children = json::array();
+    bool active = true;
+};
+
+// The table of an element kind; `picture` adds the image's keys.
+template <class Def>
+FieldTable<Def> ElementFields(bool picture) {
+    auto table = Layout::Fields<Def>();
+    if constexpr (std::is_same_v<Def, ElementDef>) {
+        table.Include(RectFields(), &ElementDef::rect);
+        if (picture) table.Include(ImageFields(), &ElementDef::image);
+        table.Field("children", &ElementDef::children, Data::List).Field("active", &ElementDef::active);
+    } else {
+        table.Include(ElementFields<ElementDef>(picture), &Def::element);
+    }
+    return table;
+}
+
+engine::GameObject& RectObject(const RectDef& def, engine::Transform* parent, const char* defaultName) {
+    engine::GameObject& object = engine::CreateGameObject(def.name.value_or(defaultName), parent);
     auto& rect = object.AddComponent<engine::RectTransform>();
-    if (entry.value("stretch", false)) rect.Stretch();
-    if (entry.contains("anchorMin")) rect.anchorMin = Vec2(entry["anchorMin"]);
-    if (entry.contains("anchorMax")) rect.anchorMax = Vec2(entry["anchorMax"]);
-    if (entry.contains("anchor")) rect.anchorMin = rect.anchorMax = Vec2(entry["anchor"]);
-    if (entry.contains("pivot")) rect.pivot = Vec2(entry["pivot"]);
-    if (entry.contains("anchoredPosition")) rect.anchoredPosition = Vec2(entry["anchoredPosition"]);
-    if (entry.contains("sizeDelta")) rect.sizeDelta = Vec2(entry["sizeDelta"]);
+    if (def.stretch) rect.Stretch();
+    if (def.anchorMin) rect.anchorMin = *def.anchorMin;
+    if (def.anchorMax) rect.anchorMax = *def.anchorMax;
+    if (def.anchor) rect.anchorMin = rect.anchorMax = *def.anchor;
+    if (def.pivot) rect.pivot = *def.pivot;
+    if (def.anchoredPosition) rect.anchoredPosition = *def.anchoredPosition;
+    if (def.sizeDelta) rect.sizeDelta = *def.sizeDelta;
     return object;
 }
 
-void AddImage(engine::GameObject& object, const json& entry) {
+void AddImage(engine::GameObject& object, const ImageDef& def) {
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = entry.value("sprite", "");
-    if (entry.contains("color")) image.color = Layout::Color(entry["color"]);
-    image.preserveAspect = entry.value("preserveAspect", false);
-    if (entry.contains("raycastTarget")) image.raycastTarget = entry["raycastTarget"].get<bool>();
+    image.sprite = def.sprite.value_or("");
+    if (def.color) image.color = *def.color;
+    image.preserveAspect = def.preserveAspect;
+    if (def.raycastTarget) image.raycastTarget = *def.raycastTarget;
 }
 
 // Children, then the object's own active flag, so switched-off panels are built complete.
-engine::GameObject& Finish(engine::GameObject& object, const json& entry) {
-    Layout::BuildAll(entry.value("children", json::array()), &object.transform());
-    object.SetActive(entry.value("active", true));
+engine::GameObject& Finish(engine::GameObject& object, const ElementDef& def) {
+    Layout::BuildAll(def.children, &object.transform());
+    object.SetActive(def.active);
     return object;
 }
 
+struct CanvasDef {
+    std::string name = "Canvas";
+    engine::RenderMode renderMode = engine::RenderMode::ScreenSpaceOverlay;  // "overlay", "camera", "world"
+    int sortingOrder = 0;
+    std::optional<glm::vec2> referenceResolution;
+    std::optional<glm::vec2> sizeDelta;  // 100 x 100 for a world canvas without one
+    Layout::Placement placement;
+    std::optional<float> scale;          // uniform scale (a world canvas's metres per unit)
+    json children = json::array();
+    bool active = true;
+};
+
 engine::GameObject& BuildCanvas(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = engine::CreateGameObject(entry.value("name", "Canvas"), parent);
+    static const auto fields =
+        Layout::Fields<CanvasDef>()
+            .Field("name", &CanvasDef::name)
+            .Field("renderMode", &CanvasDef::renderMode,
+                   Data::Enum<engine::RenderMode>({{"overlay", engine::RenderMode::ScreenSpaceOverlay},
+                                                   {"camera", engine::RenderMode::ScreenSpaceCamera},
+                                                   {"world", engine::RenderMode::WorldSpace}}))
+            .Field("sortingOrder", &CanvasDef::sortingOrder)
+            .Field("referenceResolution", &CanvasDef::referenceResolution)
+            .Field("sizeDelta", &CanvasDef::sizeDelta)
+            .Include(Layout::PlacementFields(), &CanvasDef::placement)
+            .Field("scale", &CanvasDef::scale)
+            .Field("children", &CanvasDef::children, Data::List)
+            .Field("active", &CanvasDef::active);
+    const CanvasDef def = fields.Read(entry);
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
     auto& canvas = object.AddComponent<engine::Canvas>();
-    const std::string mode = entry.value("renderMode", "overlay");
-    canvas.renderMode = mode == "world"    ? engine::RenderMode::WorldSpace
-                        : mode == "camera" ? engine::RenderMode::ScreenSpaceCamera
-                                           : engine::RenderMode::ScreenSpaceOverlay;
-    canvas.sortingOrder = entry.value("sortingOrder", 0);
-    if (entry.contains("referenceResolution")) canvas.referenceResolution = Vec2(entry["referenceResolution"]);
-    if (entry.contains("sizeDelta") || canvas.renderMode == engine::RenderMode::WorldSpace) {
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.sizeDelta = entry.contains("sizeDelta") ? Vec2(entry["sizeDelta"]) : glm::vec2(100.0f);
-    }
-    Layout::Place(object, entry);
-    if (entry.contains("scale")) object.transform().SetLocalScale(glm::vec3(entry["scale"].get<float>()));
-    return Finish(object, entry);
+    canvas.renderMode = def.renderMode;
+    canvas.sortingOrder = def.sortingOrder;
+    if (def.referenceResolution) canvas.referenceResolution = *def.referenceResolution;
+    if (def.sizeDelta || canvas.renderMode == engine::RenderMode::WorldSpace)
+        object.AddComponent<engine::RectTransform>().sizeDelta = def.sizeDelta.value_or(glm::vec2(100.0f));
+    def.placement.Apply(object);
+    if (def.scale) object.transform().SetLocalScale(glm::vec3(*def.scale));
+    Layout::BuildAll(def.children, &object.transform());
+    object.SetActive(def.active);
+    return object;
 }
 
 engine::GameObject& BuildPanel(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Panel");
-    if (entry.contains("color") || entry.contains("sprite")) AddImage(object, entry);
-    return Finish(object, entry);
+    static const auto fields = ElementFields<ElementDef>(true);
+    const ElementDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.rect, parent, "Panel");
+    if (def.image.color || def.image.sprite) AddImage(object, def.image);
+    return Finish(object, def);
 }
 
 engine::GameObject& BuildImage(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Image");
-    AddImage(object, entry);
-    return Finish(object, entry);
+    static const auto fields = ElementFields<ElementDef>(true);
+    const ElementDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.rect, parent, "Image");
+    AddImage(object, def.image);
+    return Finish(object, def);
 }
+
+struct TextDef {
+    ElementDef element;
+    std::string text;
+    std::optional<float> fontSize;
+    std::optional<glm::vec4> color;  // 0..255 RGB(A)
+    std::optional<engine::TextAnchor> align;
+    std::optional<bool> wrap, bestFit;
+    float outlineWidth = 2.0f;       // (canvas units) when the entry has an "outline"
+    std::optional<glm::vec4> outlineColor;
+    std::optional<std::string> translation;  // "<Table>/<Key>" of data/i18n/ (see scenes/Translations.h)
+};
 
 engine::GameObject& BuildText(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Text");
+    static const auto fields = ElementFields<TextDef>(false)
+                                   .Field("text", &TextDef::text)
+                                   .Field("fontSize", &TextDef::fontSize)
+                                   .Field("color", &TextDef::color, Data::Color)
+                                   .Field("align", &TextDef::align, Data::Enum(AnchorNames()))
+                                   .Field("wrap", &TextDef::wrap)
+                                   .Field("bestFit", &TextDef::bestFit)
+                                   .Field("translation", &TextDef::translation)
+                                   .Nested("outline", FieldTable<TextDef>()
+                                                          .Field("width", &TextDef::outlineWidth)
+                                                          .Field("color", &TextDef::outlineColor, Data::Color));
+    const TextDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.element.rect, parent, "Text");
     auto& text = object.AddComponent<engine::Text>();
-    text.text = entry.value("text", "");
-    text.fontSize = entry.value("fontSize", text.fontSize);
-    if (entry.contains("color")) text.color = Layout::Color(entry["color"]);
-    if (entry.contains("align")) text.alignment = Alignment(entry["align"].get<std::string>());
-    text.wrap = entry.value("wrap", text.wrap);
-    text.bestFit = entry.value("bestFit", text.bestFit);
+    text.text = def.text;
+    if (def.fontSize) text.fontSize = *def.fontSize;
+    if (def.color) text.color = *def.color;
+    if (def.align) text.alignment = *def.align;
+    if (def.wrap) text.wrap = *def.wrap;
+    if (def.bestFit) text.bestFit = *def.bestFit;
     if (entry.contains("outline")) {
-        text.outlineWidth = entry["outline"].value("width", 2.0f);
-        if (entry["outline"].contains("color")) text.outlineColor = Layout::Color(entry["outline"]["color"]);
+        text.outlineWidth = def.outlineWidth;
+        if (def.outlineColor) text.outlineColor = *def.outlineColor;
     }
-    return Finish(object, entry);
+    if (def.translation) Translations::Attach(object, text, *def.translation);
+    return Finish(object, def.element);
 }
+
+struct ButtonDef {
+    ElementDef element;
+    bool interactable = true;
+    std::optional<Language> language;  // "en", "ru", "tr": the button switches the game to it
+};
 
 engine::GameObject& BuildButton(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Button");
-    AddImage(object, entry);
-    object.AddComponent<engine::Button>().interactable = entry.value("interactable", true);
-    return Finish(object, entry);
+    static const auto fields =
+        ElementFields<ButtonDef>(true)
+            .Field("interactable", &ButtonDef::interactable)
+            .Field("language", &ButtonDef::language,
+                   [](const json& value) { return Translations::FromCode(Data::String(value)); });
+    const ButtonDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.element.rect, parent, "Button");
+    AddImage(object, def.element.image);
+    auto& button = object.AddComponent<engine::Button>();
+    button.interactable = def.interactable;
+    if (def.language) {
+        auto& switcher = object.AddComponent<LocalizationButton>();
+        switcher._language = *def.language;
+        switcher._languageButton = &button;
+    }
+    return Finish(object, def.element);
 }
+
+struct SliderDef {
+    ElementDef element;
+    float minValue = 0.0f, maxValue = 1.0f, value = 0.0f;
+    bool wholeNumbers = false;
+    std::optional<engine::SliderDirection> direction;
+    std::optional<glm::vec4> fillColor, backgroundColor;  // 0..255 RGB(A)
+    std::optional<bool> showHandle, interactable;
+};
 
 engine::GameObject& BuildSlider(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Slider");
+    static const auto fields =
+        ElementFields<SliderDef>(false)
+            .Field("minValue", &SliderDef::minValue)
+            .Field("maxValue", &SliderDef::maxValue)
+            .Field("wholeNumbers", &SliderDef::wholeNumbers)
+            .Field("value", &SliderDef::value)
+            .Field("direction", &SliderDef::direction,
+                   Data::Enum<engine::SliderDirection>({{"leftToRight", engine::SliderDirection::LeftToRight},
+                                                        {"rightToLeft", engine::SliderDirection::RightToLeft},
+                                                        {"bottomToTop", engine::SliderDirection::BottomToTop},
+                                                        {"topToBottom", engine::SliderDirection::TopToBottom}}))
+            .Field("fillColor", &SliderDef::fillColor, Data::Color)
+            .Field("backgroundColor", &SliderDef::backgroundColor, Data::Color)
+            .Field("showHandle", &SliderDef::showHandle)
+            .Field("interactable", &SliderDef::interactable);
+    const SliderDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.element.rect, parent, "Slider");
     auto& slider = object.AddComponent<engine::Slider>();
     // Range first, so the starting value is clamped into it as the slider rules say.
-    slider.SetMinValue(entry.value("minValue", 0.0f));
-    slider.SetMaxValue(entry.value("maxValue", 1.0f));
-    slider.SetWholeNumbers(entry.value("wholeNumbers", false));
-    slider.SetValue(entry.value("value", 0.0f));
-    return Finish(object, entry);
+    slider.SetMinValue(def.minValue);
+    slider.SetMaxValue(def.maxValue);
+    slider.SetWholeNumbers(def.wholeNumbers);
+    slider.SetValue(def.value);
+    if (def.direction) slider.direction = *def.direction;
+    if (def.fillColor) slider.fillColor = *def.fillColor;
+    if (def.backgroundColor) slider.backgroundColor = *def.backgroundColor;
+    if (def.showHandle) slider.showHandle = *def.showHandle;
+    if (def.interactable) slider.interactable = *def.interactable;
+    return Finish(object, def.element);
 }
 
+struct ToggleDef {
+    ElementDef element;
+    bool isOn = false;
+};
+
 engine::GameObject& BuildToggle(const json& entry, engine::Transform* parent) {
-    engine::GameObject& object = RectObject(entry, parent, "Toggle");
-    AddImage(object, entry);
-    object.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(entry.value("isOn", false));
-    return Finish(object, entry);
+    static const auto fields = ElementFields<ToggleDef>(true).Field("isOn", &ToggleDef::isOn);
+    const ToggleDef def = fields.Read(entry);
+    engine::GameObject& object = RectObject(def.element.rect, parent, "Toggle");
+    AddImage(object, def.element.image);
+    object.AddComponent<engine::Toggle>().SetIsOnWithoutNotify(def.isOn);
+    return Finish(object, def.element);
 }
 
 }  // namespace

@@ -30,12 +30,15 @@ void AdOverlay::Draw(UiDrawList& list, const RectFrame& frame, glm::vec4 tint) {
     style.alignment = TextAnchor::MiddleCenter;
     style.pixelSize = fontSize;
     const Rect upper{screen.x, screen.y + screen.height * 0.5f, screen.width, screen.height * 0.2f};
-    list.Text(rewarded ? "Rewarded advertisement" : "Advertisement", upper, style);
+    list.Text(rewarded ? rewardedTitle : interstitialTitle, upper, style);
 
     const int seconds = static_cast<int>(std::ceil(overlay->secondsLeft));
     style.pixelSize = fontSize * 0.6f;
     const Rect lower{screen.x, screen.y + screen.height * 0.3f, screen.width, screen.height * 0.2f};
-    list.Text((rewarded ? "Reward in " : "Ends in ") + std::to_string(seconds) + " s", lower, style);
+    std::string countdown = rewarded ? rewardedCountdown : interstitialCountdown;
+    if (const std::size_t at = countdown.find("{0}"); at != std::string::npos)
+        countdown.replace(at, 3, std::to_string(seconds));
+    list.Text(countdown, lower, style);
 
     if (!overlay->canClose) return;
     const Rect& fraction = overlay->closeControl;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/UI/Graphic.h"
 
 namespace engine {
@@ -16,6 +18,11 @@ public:
     glm::vec4 controlColor{0.35f, 0.35f, 0.35f, 1.0f};  // fill of the close control. Default: grey
     glm::vec4 textColor{1.0f};                          // the texts. Default: white
     float fontSize = 48.0f;                             // the kind's line height (pixels). Default: 48
+    // The texts, which the game may translate; "{0}" in a countdown becomes the seconds left.
+    std::string interstitialTitle = "Advertisement";
+    std::string rewardedTitle = "Rewarded advertisement";
+    std::string interstitialCountdown = "Ends in {0} s";
+    std::string rewardedCountdown = "Reward in {0} s";
 
     void Draw(UiDrawList& list, const RectFrame& frame, glm::vec4 tint) override;
 };

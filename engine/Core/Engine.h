@@ -11,6 +11,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Scheduler.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/WallClock.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ public:
     Scene& scene() { return *_scene; }
     Scheduler& scheduler() { return _scheduler; }
     TimeState& time() { return _time; }
+    // The date and time outside the game; the one place game code reads the wall clock.
+    WallClock& wallClock() { return _wallClock; }
 
     // Runs one frame with the given real elapsed seconds (capped by TimeState::maximumDeltaTime).
     void Step(float realDeltaSeconds);
@@ -72,6 +75,7 @@ private:
     Engine* _previous = nullptr;
 
     TimeState _time;
+    WallClock _wallClock;
     Scheduler _scheduler;
     std::unique_ptr<Preferences> _preferences;
     std::vector<std::unique_ptr<EngineSystem>> _systems;

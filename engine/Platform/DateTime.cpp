@@ -1,7 +1,5 @@
 #include "engine/Platform/DateTime.h"
 
-#include <ctime>
-
 namespace engine {
 namespace {
 
@@ -49,21 +47,6 @@ DateTime DateTime::FromSeconds(std::int64_t seconds) {
     result.hour = static_cast<int>(secondOfDay / 3600);
     result.minute = static_cast<int>(secondOfDay / 60 % 60);
     result.second = static_cast<int>(secondOfDay % 60);
-    return result;
-}
-
-DateTime DateTime::Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    DateTime result;
-    result.year = local.tm_year + 1900;
-    result.month = local.tm_mon + 1;
-    result.day = local.tm_mday;
-    result.hour = local.tm_hour;
-    result.minute = local.tm_min;
-    // A leap second reads as the last ordinary one.
-    result.second = local.tm_sec > 59 ? 59 : local.tm_sec;
     return result;
 }
 

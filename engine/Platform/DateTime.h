@@ -19,8 +19,6 @@ struct DateTime {
     std::int64_t ToSeconds() const;
     // The date and time the given number of seconds after 0001-01-01 00:00:00.
     static DateTime FromSeconds(std::int64_t seconds);
-    // The local wall-clock time, to the second.
-    static DateTime Now();
 
     // True when every field is in range and the day exists in that month.
     bool IsValid() const;

@@ -39,7 +39,7 @@ void SettingsView::Apply() {
     settings.music = _music->Value();
     settings.sounds = _sounds->Value();
     settings.sensitivity = _sensitivity->Value();
-    // settings.language already is the language in use: nothing else keeps one yet.
+    settings.language = root.LocalizationService()._current;
     root.SaveLoad().SetProgress(root.Progress());
     root.SaveLoad().SaveProgress();
 }

@@ -32,6 +32,8 @@ void EntryPoint::InitServices() {
     _saveLoad->SetProgress(_saveLoad->LoadProgress());
     SetProgress();
     GameManager::Instance().LoadData();
+    // The service starts in the saved language, so it needs the loaded record.
+    _localizationService = std::make_unique<::LocalizationService>(_progress);
     _cursor = std::make_unique<CursorLock>();
     _sceneLoader = std::make_unique<::SceneLoader>();
 }

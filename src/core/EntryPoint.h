@@ -8,6 +8,7 @@
 #include "src/core/Progress.h"
 #include "src/core/SaveLoad.h"
 #include "src/Infrastructure/CursorLock.h"
+#include "src/Infrastructure/Localization/LocalizationService.h"
 #include "src/Infrastructure/SceneLoader.h"
 
 class AdController;
@@ -49,6 +50,9 @@ public:
     ::AdController& AdController() const { return *_adController; }
     CursorLock& Cursor() const { return *_cursor; }
     ::SceneLoader& SceneLoader() const { return *_sceneLoader; }
+    ::LocalizationService& LocalizationService() const { return *_localizationService; }
+    // Whether the services are set up (a root that never ran its creation step has none).
+    bool HasLocalizationService() const { return _localizationService != nullptr; }
 
 private:
     void InitServices();
@@ -56,6 +60,7 @@ private:
     bool _isMobile = false;
     std::unique_ptr<::SaveLoad> _saveLoad;
     std::shared_ptr<::Progress> _progress;
+    std::unique_ptr<::LocalizationService> _localizationService;
     std::unique_ptr<CursorLock> _cursor;
     std::unique_ptr<::SceneLoader> _sceneLoader;
 };

@@ -42,6 +42,13 @@ protected:
         _engine->SetPreferences(std::make_unique<engine::Preferences>(_file));
         AddSystems(*_engine, SystemsSettings::Headless());
         RegisterScenes(*_engine);
+        _engine->wallClock().SetOffset(_clockOffset);
+    }
+
+    // Moves "now" forward for this run and every later run of the test.
+    void AdvanceClock(std::int64_t seconds) {
+        _clockOffset += seconds;
+        _engine->wallClock().SetOffset(_clockOffset);
     }
 
     // Stores a text directly, as an earlier run would have.
@@ -62,4 +69,5 @@ protected:
 private:
     std::filesystem::path _file;
     std::unique_ptr<engine::Engine> _engine;
+    std::int64_t _clockOffset = 0;
 };

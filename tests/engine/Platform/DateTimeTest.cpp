@@ -74,11 +74,5 @@ TEST(DateTime, OrdersChronologically) {
     EXPECT_NE((DateTime{2026, 5, 5}), (DateTime{2026, 5, 6}));
 }
 
-TEST(DateTime, NowIsAValidRecentTime) {
-    const DateTime now = DateTime::Now();
-    EXPECT_TRUE(now.IsValid());
-    EXPECT_GE(now.year, 2024);
-}
-
 }  // namespace
 }  // namespace engine
