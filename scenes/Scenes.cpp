@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BotSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
@@ -15,5 +16,6 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
     RegisterPortalLayoutBuilders();
+    RegisterBotLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }
