@@ -7,6 +7,7 @@
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -64,6 +65,7 @@ void Build() {
         Layout::BuildAll(data.at("environment"), nullptr);
     }
     WorldSetup::Build(gameManager);
+    RewardsSetup::BuildDailyReward(nullptr);
 
     engine::GameObject* pet = nullptr;
     gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);

@@ -4,6 +4,7 @@
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -16,6 +17,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
     RegisterPortalLayoutBuilders();
+    RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }

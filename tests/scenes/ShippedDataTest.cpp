@@ -14,6 +14,8 @@
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 #include "scenes/Translations.h"
+#include "src/DailyRewards/DailyReward.h"
+#include "src/DailyRewards/TimerReward.h"
 #include "src/Fight/FightZone.h"
 #include "src/Shop/ShopHUD.h"
 #include "src/Training/TrainingImpactForce.h"
@@ -94,6 +96,11 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         // The shop overlay holds one item per good of the catalogue.
         BuildGameplay();
         EXPECT_NE(engine::FindObjectOfType<ShopHUD>(true), nullptr);
+    } else if (Under(file, "rewards/")) {
+        // The daily reward and the chest of world 0 are built from these.
+        BuildGameplay();
+        EXPECT_NE(engine::FindObjectOfType<DailyReward>(true), nullptr);
+        EXPECT_NE(engine::FindObjectOfType<TimerReward>(true), nullptr);
     } else if (Under(file, "worlds/") || Under(file, "ui/") || Under(file, "scenes/") || file == "sounds.json") {
         // The Gameplay scene builds its worlds, HUD, panels and sounds from these.
         BuildGameplay();
