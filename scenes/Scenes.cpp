@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BotSetup.h"
+#include "scenes/CourseSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
@@ -19,5 +20,6 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterPortalLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
+    RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }
