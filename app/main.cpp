@@ -18,6 +18,7 @@
 #include "engine/Platform/Window.h"
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
 #include "scenes/Systems.h"
@@ -39,6 +40,7 @@ struct Options {
     float adsShowSeconds = -1.0f;
     int adsRewardedClosable = -1;
     long long clockOffset = 0;
+    std::string scene = GameplayScene::Name;
 };
 
 // The command line's changes to the advertisement stand-in.
@@ -74,7 +76,7 @@ int Run(const Options& options) {
         systems.adjustAds = [&options](engine::AdsSettings& ads) { AdjustAds(options, ads); };
         AddSystems(engine, systems);
         RegisterScenes(engine);
-        engine.LoadSceneNow(GameplayScene::Name);
+        engine.LoadSceneNow(options.scene);
 
         if (options.headless) {
             // Headless frames advance by a fixed step so runs repeat exactly.
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1));
     app.add_option("--clock-offset", options.clockOffset,
                    "Seconds to move the game's wall clock, e.g. 86400 for a day later (daily reward)");
+    app.add_option("--scene", options.scene, "Scene to start in: Gameplay (default) or Menu")
+        ->check(CLI::IsMember({std::string(GameplayScene::Name), std::string(MenuScene::Name)}));
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);

@@ -3,6 +3,7 @@
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/MenuScene.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -14,4 +15,5 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+    engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }
