@@ -10,6 +10,7 @@
 #include "scenes/Layers.h"
 #include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -90,6 +91,7 @@ void Build() {
     Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
     // Bots walk on what stands still: the ground and the static blocks.
     world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    RewardsSetup::BuildDailyReward(nullptr);
 
     CreateServiceRoot(&gameplay);
 }

@@ -1,8 +1,12 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <typeinfo>
 
 #include "engine/Core/Engine.h"
+#include "engine/Log/Log.h"
 
 namespace engine {
 
@@ -197,6 +201,22 @@ void Scene::RunUpdates() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
         if (c->_started && c->IsLive()) c->Update();
+    }
+}
+
+void Scene::Broadcast(const std::function<void(Component&)>& notice) {
+    // Components made by a notice wait for the next one.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c->_awoken || !c->IsLive()) continue;
+        // One component's failure must not keep the others from hearing it (saving on quit).
+        try {
+            notice(*c);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("application notice to ") + typeid(*c).name() + " on \"" + c->_owner->name +
+                       "\" failed: " + error.what());
+        }
     }
 }
 
