@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BotSetup.h"
+#include "scenes/CourseSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterTrainingLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
+    RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
     engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }
