@@ -6,6 +6,7 @@
 #include "scenes/AudioSetup.h"
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
+#include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
@@ -41,15 +42,38 @@ void ConfigureGameManager(GameManager& gm, const nlohmann::json& data) {
 
 }  // namespace
 
+GameManager& CreateGameManager() {
+    GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
+    ConfigureGameManager(gameManager, SceneData::LoadCached("scenes/Gameplay.json").at("gameManager"));
+    return gameManager;
+}
+
+EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
+    // The services the root hands out live under it, so they last as long as it does. Only the
+    // run's first root keeps them; a later scene's copies go with its root.
+    const bool firstRoot = !EntryPoint::Instance;
+    engine::GameObject& root = engine::CreateGameObject("EntryPoint");
+    AudioPooler& audioPooler = AudioSetup::Build(&root.transform());
+    AdController& adController = AdsSetup::Build(&root.transform());
+    EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
+    entryPoint._audioPooler = &audioPooler;
+    entryPoint._adController = &adController;
+    entryPoint._gameplay = gameplay;
+    entryPoint._player = PlayerPrefab::Make();
+    entryPoint._hud = HudPrefab::Make();
+    if (firstRoot) adController.Construct();
+    return entryPoint;
+}
+
 void Build() {
     const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
 
     // The scene's GameManager has to wake before the service root reads it.
-    GameManager& sceneCopy = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
-    ConfigureGameManager(sceneCopy, data.at("gameManager"));
-    // The scene's references go to the live instance: one kept from an earlier load of the scene
-    // stays the one everybody uses, and this copy removes itself.
-    GameManager& gameManager = *engine::FindObjectOfType<GameManager>();
+    CreateGameManager();
+    // A run that came from another scene (the menu, or this one before) keeps its first
+    // GameManager, which would otherwise point at that scene's objects, gone with it: the
+    // scene's references go to that one, and the scene's copy removes itself.
+    GameManager& gameManager = *engine::FindObjectOfType<GameManager>(true);
 
     engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
     const auto& spawnData = data.at("playerSpawn");
@@ -64,6 +88,7 @@ void Build() {
         const SceneData::FileScope file("scenes/Gameplay.json");
         Layout::BuildAll(data.at("environment"), nullptr);
     }
+    LeaderboardSetup::Build();
     WorldSetup::Build(gameManager);
     RewardsSetup::BuildDailyReward(nullptr);
 
@@ -71,19 +96,7 @@ void Build() {
     gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);
     gameManager.pet = pet;
 
-    // The services the root hands out live under it, so they last as long as it does. Only the
-    // run's first root keeps them; a later scene's copies go with its root.
-    const bool firstRoot = !EntryPoint::Instance;
-    engine::GameObject& root = engine::CreateGameObject("EntryPoint");
-    AudioPooler& audioPooler = AudioSetup::Build(&root.transform());
-    AdController& adController = AdsSetup::Build(&root.transform());
-    EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
-    entryPoint._audioPooler = &audioPooler;
-    entryPoint._adController = &adController;
-    entryPoint._gameplay = &gameplay;
-    entryPoint._player = PlayerPrefab::Make();
-    entryPoint._hud = HudPrefab::Make();
-    if (firstRoot) adController.Construct();
+    CreateServiceRoot(&gameplay);
 }
 
 }  // namespace GameplayScene
