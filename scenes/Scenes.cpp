@@ -5,6 +5,7 @@
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
@@ -20,4 +21,5 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+    engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }
