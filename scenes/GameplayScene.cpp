@@ -2,20 +2,22 @@
 
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
-#include "engine/Navigation/NavMeshSurface.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
-#include "scenes/Layers.h"
+#include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
+#include "scenes/ShopSetup.h"
+#include "scenes/WorldSetup.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
 #include "src/core/Gameplay.h"
+#include "src/Shop/ShopHUD.h"
 
 namespace GameplayScene {
 
@@ -40,12 +42,38 @@ void ConfigureGameManager(GameManager& gm, const nlohmann::json& data) {
 
 }  // namespace
 
+GameManager& CreateGameManager() {
+    GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
+    ConfigureGameManager(gameManager, SceneData::LoadCached("scenes/Gameplay.json").at("gameManager"));
+    return gameManager;
+}
+
+EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
+    // The services the root hands out live under it, so they last as long as it does. Only the
+    // run's first root keeps them; a later scene's copies go with its root.
+    const bool firstRoot = !EntryPoint::Instance;
+    engine::GameObject& root = engine::CreateGameObject("EntryPoint");
+    AudioPooler& audioPooler = AudioSetup::Build(&root.transform());
+    AdController& adController = AdsSetup::Build(&root.transform());
+    EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
+    entryPoint._audioPooler = &audioPooler;
+    entryPoint._adController = &adController;
+    entryPoint._gameplay = gameplay;
+    entryPoint._player = PlayerPrefab::Make();
+    entryPoint._hud = HudPrefab::Make();
+    if (firstRoot) AdsSetup::Start(adController);
+    return entryPoint;
+}
+
 void Build() {
     const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
 
     // The scene's GameManager has to wake before the service root reads it.
-    GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
-    ConfigureGameManager(gameManager, data.at("gameManager"));
+    CreateGameManager();
+    // A run that came from another scene (the menu, or this one before) keeps its first
+    // GameManager, which would otherwise point at that scene's objects, gone with it: the
+    // scene's references go to that one, and the scene's copy removes itself.
+    GameManager& gameManager = *engine::FindObjectOfType<GameManager>(true);
 
     engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
     const auto& spawnData = data.at("playerSpawn");
@@ -60,25 +88,15 @@ void Build() {
         const SceneData::FileScope file("scenes/Gameplay.json");
         Layout::BuildAll(data.at("environment"), nullptr);
     }
-    engine::GameObject& world = engine::CreateGameObject("World0");
-    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
-    // Bots walk on what stands still: the ground and the static blocks.
-    world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    LeaderboardSetup::Build();
+    WorldSetup::Build(gameManager);
     RewardsSetup::BuildDailyReward(nullptr);
 
-    // The services the root hands out live under it, so they last as long as it does. Only the
-    // run's first root keeps them; a later scene's copies go with its root.
-    const bool firstRoot = !EntryPoint::Instance;
-    engine::GameObject& root = engine::CreateGameObject("EntryPoint");
-    AudioPooler& audioPooler = AudioSetup::Build(&root.transform());
-    AdController& adController = AdsSetup::Build(&root.transform());
-    EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
-    entryPoint._audioPooler = &audioPooler;
-    entryPoint._adController = &adController;
-    entryPoint._gameplay = &gameplay;
-    entryPoint._player = PlayerPrefab::Make();
-    entryPoint._hud = HudPrefab::Make();
-    if (firstRoot) AdsSetup::Start(adController);
+    engine::GameObject* pet = nullptr;
+    gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);
+    gameManager.pet = pet;
+
+    CreateServiceRoot(&gameplay);
 }
 
 }  // namespace GameplayScene

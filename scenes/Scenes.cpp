@@ -5,10 +5,12 @@
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
+#include "scenes/WorldSetup.h"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterLayoutBuilders();
@@ -16,8 +18,10 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterPortalLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+    engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }
