@@ -13,6 +13,7 @@
 #include "engine/Core/SceneApi.h"
 #include "engine/Input/PlayerInput.h"
 #include "engine/Physics/CharacterController.h"
+#include "engine/Platform/Platform.h"
 #include "engine/Render/CameraRig.h"
 #include "engine/Render/MeshRenderer.h"
 #include "scenes/DeathScreen.h"
@@ -24,6 +25,7 @@
 #include "src/player/Player.h"
 #include "src/player/PlayerDie.h"
 #include "src/Boosters/BoosterEvent.h"
+#include "src/core/EntryPoint.h"
 #include "src/player/MobileDisableAutoSwitchControls.h"
 #include "src/player/PlayerInputActions.h"
 #include "src/player/ThirdPersonController.h"
@@ -36,6 +38,11 @@ namespace {
 constexpr float kHeight = 1.8f;
 constexpr float kRadius = 0.35f;
 constexpr glm::vec3 kCenter{0.0f, 0.9f, 0.0f};
+// Control schemes of the input-actions table. A phone has no keyboard or mouse: its look comes
+// from the touch zone as per-frame pixel deltas, which the camera scales by the frame time only
+// outside the keyboard-and-mouse scheme.
+constexpr const char* kDesktopControlScheme = "KeyboardMouse";
+constexpr const char* kMobileControlScheme = "Gamepad";
 // Where the camera rig looks from, relative to the feet (m).
 constexpr glm::vec3 kCameraRoot{0.0f, 1.5f, 0.0f};
 
@@ -94,7 +101,8 @@ engine::GameObject& BuildCharacter(const TemplateData& data, engine::GameObject&
     character.AddComponent<KorvellInputs>();
 
     auto& playerInput = character.AddComponent<engine::PlayerInput>();
-    playerInput.defaultControlScheme = "KeyboardMouse";
+    const bool mobile = EntryPoint::Instance ? EntryPoint::Instance->IsMobile() : engine::Platform::IsMobile();
+    playerInput.defaultControlScheme = mobile ? kMobileControlScheme : kDesktopControlScheme;
     playerInput.defaultActionMap = "Player";
     playerInput.SetActionsFromJson(data.inputActionsJson);
 

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BotSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
@@ -13,5 +14,6 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterBotLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
 }

@@ -46,6 +46,7 @@ std::string_view Keyboard::KeyName(Key key) { return key < Key::Count ? keyNames
 void Keyboard::SetKey(Key key, bool down) {
     if (key >= Key::Count || _current[Index(key)] == down) return;
     _current[Index(key)] = down;
+    (down ? _wentDown : _wentUp)[Index(key)] = true;
     MarkChanged();
 }
 
@@ -74,6 +75,8 @@ glm::vec2 Keyboard::ReadControl(int id, bool previous) const {
 void Keyboard::BeginFrame() {
     InputDevice::BeginFrame();
     _previous = _current;
+    _wentDown.reset();
+    _wentUp.reset();
 }
 
 }  // namespace engine

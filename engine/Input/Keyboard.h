@@ -39,10 +39,11 @@ public:
     bool IsPressed(Key key) const { return _current[Index(key)]; }
     // Whether the key is down now, by name; false for an unknown name.
     bool IsPressed(std::string_view name) const;
-    // Whether the key went down since the last BeginFrame.
-    bool WasPressedThisFrame(Key key) const { return _current[Index(key)] && !_previous[Index(key)]; }
+    // Whether the key went down since the last BeginFrame, also when it is up again: a quick
+    // tap can start and end between two frames.
+    bool WasPressedThisFrame(Key key) const { return _wentDown[Index(key)]; }
     // Whether the key went up since the last BeginFrame.
-    bool WasReleasedThisFrame(Key key) const { return !_current[Index(key)] && _previous[Index(key)]; }
+    bool WasReleasedThisFrame(Key key) const { return _wentUp[Index(key)]; }
 
     // InputDevice: layout name, control table, control reads and frame start.
     std::string_view Layout() const override { return "Keyboard"; }
@@ -56,6 +57,8 @@ private:
 
     std::bitset<KeyCount> _current;
     std::bitset<KeyCount> _previous;
+    std::bitset<KeyCount> _wentDown;
+    std::bitset<KeyCount> _wentUp;
 };
 
 }  // namespace engine

@@ -62,60 +62,51 @@ Culture& CurrentStorage() {
 
 }  // namespace
 
-Culture::Culture(Kind kind) : _kind(kind) {
-    switch (kind) {
-        case Kind::English: _name = "en-US"; break;
-        case Kind::Russian: _name = "ru-RU"; break;
-        case Kind::Turkish: _name = "tr-TR"; break;
-        case Kind::Invariant: break;
-    }
-}
+Culture::Culture(const CultureInfo& info) : _info(&info), _name(info.name) {}
 
-char Culture::DecimalSeparator() const {
-    return _kind == Kind::Russian || _kind == Kind::Turkish ? ',' : '.';
-}
+char Culture::DecimalSeparator() const { return _info->decimalSeparator; }
 
 std::string Culture::FormatGeneral(const DateTime& t) const {
+    const CultureInfo& c = *_info;
+    const char* dayMonth = c.twoDigitDayMonth ? "%02d" : "%d";
+    char day[8], month[8], year[8];
+    std::snprintf(day, sizeof day, dayMonth, t.day);
+    std::snprintf(month, sizeof month, dayMonth, t.month);
+    std::snprintf(year, sizeof year, "%04d", t.year);
+    const char* parts[3] = {month, day, year};
+    if (c.order == DateOrder::DayMonthYear) parts[0] = day, parts[1] = month;
+    if (c.order == DateOrder::YearMonthDay) parts[0] = year, parts[1] = month, parts[2] = day;
+
+    int hour = t.hour;
+    if (c.hour == HourStyle::TwelveHour) hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
     char buffer[64];
-    switch (_kind) {
-        case Kind::English: {
-            const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
-            std::snprintf(buffer, sizeof buffer, "%d/%d/%04d %d:%02d:%02d %s", t.month, t.day,
-                          t.year, hour12, t.minute, t.second, t.hour < 12 ? "AM" : "PM");
-            break;
-        }
-        case Kind::Russian:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %d:%02d:%02d", t.day, t.month,
-                          t.year, t.hour, t.minute, t.second);
-            break;
-        case Kind::Turkish:
-            std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month,
-                          t.year, t.hour, t.minute, t.second);
-            break;
-        case Kind::Invariant:
-            std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", t.month, t.day,
-                          t.year, t.hour, t.minute, t.second);
-            break;
-    }
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, c.hour == HourStyle::TwoDigits ? "%s%c%s%c%s %02d%c%02d%c%02d" : "%s%c%s%c%s %d%c%02d%c%02d",
+                  parts[0], c.dateSeparator, parts[1], c.dateSeparator, parts[2], hour, c.timeSeparator, t.minute,
+                  c.timeSeparator, t.second);
+    std::string text = buffer;
+    if (c.hour == HourStyle::TwelveHour) text += t.hour < 12 ? " AM" : " PM";
+    return text;
 }
 
 std::optional<DateTime> Culture::ParseGeneral(std::string_view text) const {
-    const bool dayFirst = _kind == Kind::Russian || _kind == Kind::Turkish;
-    const char dateSeparator = dayFirst ? '.' : '/';
-
+    const CultureInfo& c = *_info;
     DateTime t;
     Reader in(text);
-    int& first = dayFirst ? t.day : t.month;
-    int& second = dayFirst ? t.month : t.day;
-    if (!in.Number(1, 2, first) || !in.Char(dateSeparator) || !in.Number(1, 2, second) ||
-        !in.Char(dateSeparator) || !in.Number(4, 4, t.year) || !in.Char(' ') ||
-        !in.Number(1, 2, t.hour) || !in.Char(':') || !in.Number(2, 2, t.minute) ||
-        !in.Char(':') || !in.Number(2, 2, t.second)) {
+    // Day, month and hour may come with one or two digits whatever the culture writes.
+    int* fields[3] = {&t.month, &t.day, &t.year};
+    if (c.order == DateOrder::DayMonthYear) fields[0] = &t.day, fields[1] = &t.month;
+    if (c.order == DateOrder::YearMonthDay) fields[0] = &t.year, fields[1] = &t.month, fields[2] = &t.day;
+    for (int i = 0; i < 3; ++i) {
+        const bool year = fields[i] == &t.year;
+        if (i > 0 && !in.Char(c.dateSeparator)) return std::nullopt;
+        if (!in.Number(year ? 4 : 1, year ? 4 : 2, *fields[i])) return std::nullopt;
+    }
+    if (!in.Char(' ') || !in.Number(1, 2, t.hour) || !in.Char(c.timeSeparator) || !in.Number(2, 2, t.minute) ||
+        !in.Char(c.timeSeparator) || !in.Number(2, 2, t.second)) {
         return std::nullopt;
     }
 
-    if (_kind == Kind::English) {
+    if (c.hour == HourStyle::TwelveHour) {
         // 12 AM is midnight and 12 PM is noon.
         if (!in.Char(' ') || t.hour < 1 || t.hour > 12) return std::nullopt;
         if (in.Word("AM")) {
@@ -132,14 +123,10 @@ std::optional<DateTime> Culture::ParseGeneral(std::string_view text) const {
 }
 
 Culture Culture::FromName(std::string_view name) {
-    const std::string language = LanguageOf(name);
-    if (language == "en") return Culture(Kind::English);
-    if (language == "ru") return Culture(Kind::Russian);
-    if (language == "tr") return Culture(Kind::Turkish);
-    return Invariant();
+    return Culture(CultureTable::Find(LanguageOf(name), Locale::RegionOf(name)));
 }
 
-Culture Culture::Invariant() { return Culture(Kind::Invariant); }
+Culture Culture::Invariant() { return Culture(CultureTable::Invariant()); }
 
 Culture Culture::FromEnvironment() {
     // POSIX order: LC_ALL overrides the category, which overrides LANG; empty means unset.

@@ -4,32 +4,35 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Platform/CultureTable.h"
 #include "engine/Platform/DateTime.h"
 
 namespace engine {
 
-// The user's number and date conventions: one of "en-US", "ru-RU", "tr-TR" or the
-// invariant culture (name ""). Anything else the environment names falls back to invariant.
+// The user's number and date conventions, one entry of the culture table (CultureTable.h):
+// "en-US", "ru-RU", "de-DE", "pt-BR" ... or the invariant culture (name ""). A region the
+// table lacks takes its language's first entry; a language it lacks gives invariant.
 class Culture {
 public:
     // The invariant culture.
     Culture() = default;
 
-    // Culture name: "en-US", "ru-RU", "tr-TR", or "" for invariant.
+    // Culture name: "en-US", "ru-RU", "de-DE" ..., or "" for invariant.
     const std::string& Name() const { return _name; }
-    // Decimal separator: ',' for ru-RU and tr-TR, '.' for en-US and invariant.
+    // Decimal separator: ',' for ru-RU, tr-TR, de-DE, fr-FR and most of Europe, '.' for
+    // en-US, ja-JP and invariant.
     char DecimalSeparator() const;
 
     // The general form, short date and long time:
-    // en-US "12/27/2026 3:04:05 PM", ru-RU "27.12.2026 15:04:05",
-    // tr-TR "27.12.2026 15:04:05", invariant "12/27/2026 15:04:05".
+    // en-US "12/27/2026 3:04:05 PM", ru-RU "27.12.2026 15:04:05", de-DE "27.12.2026 15:04:05",
+    // fr-FR "27/12/2026 15:04:05", sv-SE "2026-12-27 15:04:05", invariant "12/27/2026 15:04:05".
     std::string FormatGeneral(const DateTime& time) const;
     // Reads the general form back (day, month and hour may have one or two digits);
     // nullopt for any other text or for a date that does not exist. Never throws.
     std::optional<DateTime> ParseGeneral(std::string_view text) const;
 
-    // Culture from a culture name ("ru-RU") or a locale name ("ru_RU.UTF-8", "tr", "C");
-    // only the language part counts, and unknown languages give invariant.
+    // Culture from a culture name ("pt-BR") or a locale name ("pt_BR.UTF-8", "tr", "C"): the
+    // language and region's entry, else the language's first, else invariant.
     static Culture FromName(std::string_view name);
     // The invariant culture.
     static Culture Invariant();
@@ -42,11 +45,9 @@ public:
     static void SetCurrent(Culture culture);
 
 private:
-    enum class Kind { Invariant, English, Russian, Turkish };
+    explicit Culture(const CultureInfo& info);
 
-    explicit Culture(Kind kind);
-
-    Kind _kind = Kind::Invariant;
+    const CultureInfo* _info = &CultureTable::Invariant();
     std::string _name;
 };
 

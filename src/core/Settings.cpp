@@ -21,7 +21,7 @@ Language SystemLanguage() {
 
 }  // namespace
 
-Settings::Settings() : Settings(1.0f, 1.0f, IsMobile() ? 5.0f : 2.0f, SystemLanguage()) {}
+Settings::Settings() : Settings(1.0f, 1.0f, IsMobile() ? MobileSensitivity : DesktopSensitivity, SystemLanguage()) {}
 
 Settings::Settings(float music, float sounds, float sensitivity, Language language)
     : music(music), sounds(sounds), sensitivity(sensitivity), language(language) {}

@@ -12,6 +12,10 @@ struct Settings {
     float sensitivity = 2.0f;  // camera look sensitivity
     Language language = Language::English;
 
+    // First-run look sensitivity by platform; each lies inside its platform's slider range.
+    static constexpr float DesktopSensitivity = 2.0f;
+    static constexpr float MobileSensitivity = 3.0f;
+
     // First-run settings: full volumes, sensitivity by platform, language from the system.
     Settings();
     Settings(float music, float sounds, float sensitivity, Language language);

@@ -71,7 +71,7 @@ TEST_F(SettingsViewTest, TheSensitivitySliderShowsTheSavedValueInThePlatformsRan
         {false, R"({"settings":{"sensitivity":2.0}})", 2.0f, 0.2f, 5.0f},
         {false, R"({"settings":{"sensitivity":0.15}})", 0.2f, 0.2f, 5.0f},
         {true, R"({"settings":{"sensitivity":1.5}})", 1.5f, 0.1f, 3.0f},
-        {true, "", 3.0f, 0.1f, 3.0f},  // the fresh mobile 5.0 is beyond the slider
+        {true, "", 3.0f, 0.1f, 3.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mobile ? "mobile " : "desktop ") + c.progress);
@@ -82,6 +82,15 @@ TEST_F(SettingsViewTest, TheSensitivitySliderShowsTheSavedValueInThePlatformsRan
         EXPECT_FLOAT_EQ(slider.Value(), c.value);
         EXPECT_FLOAT_EQ(slider.MinValue(), c.min);
         EXPECT_FLOAT_EQ(slider.MaxValue(), c.max);
+    }
+}
+
+TEST_F(SettingsViewTest, AFirstRunShowsOnTheSliderTheSensitivityTheGameStartsWith) {
+    for (const bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "mobile" : "desktop");
+        NewRun();
+        StartGame(mobile);
+        EXPECT_FLOAT_EQ(SliderOf(View()._sensitivity).Value(), EntryPoint::Instance->Progress()->settings.sensitivity);
     }
 }
 

@@ -81,7 +81,7 @@ TEST_F(EntryPointTest, AMobileRunMakesMobileFirstRunSettings) {
     engine::Platform::SetSystemLanguage(engine::SystemLanguage::Russian);
     LoadGameplay();
     EXPECT_TRUE(EntryPoint::Instance->IsMobile());
-    EXPECT_EQ(EntryPoint::Instance->Progress()->settings.sensitivity, 5.0f);
+    EXPECT_EQ(EntryPoint::Instance->Progress()->settings.sensitivity, 3.0f);
     EXPECT_EQ(EntryPoint::Instance->Progress()->settings.language, Language::Russian);
 }
 

@@ -26,10 +26,10 @@ TEST_F(ProgressTest, FirstRunSettingsFollowThePlatformAndSystemLanguage) {
         Language language;
     };
     const Case cases[] = {
-        {true, engine::SystemLanguage::Russian, 5.0f, Language::Russian},
+        {true, engine::SystemLanguage::Russian, 3.0f, Language::Russian},
         {false, engine::SystemLanguage::German, 2.0f, Language::English},
         {false, engine::SystemLanguage::Turkish, 2.0f, Language::Turkish},
-        {true, engine::SystemLanguage::Unknown, 5.0f, Language::English},
+        {true, engine::SystemLanguage::Unknown, 3.0f, Language::English},
     };
     for (const Case& c : cases) {
         engine::Platform::SetMobile(c.mobile);
@@ -119,7 +119,7 @@ TEST_F(ProgressTest, AKeyMissingInsideAValidRecordKeepsItsFreshValue) {
     const auto progress = saveLoad.LoadProgress();
     EXPECT_EQ(progress->settings.music, 0.25f);
     EXPECT_EQ(progress->settings.sounds, 1.0f);
-    EXPECT_EQ(progress->settings.sensitivity, 5.0f);
+    EXPECT_EQ(progress->settings.sensitivity, 3.0f);
 }
 
 }  // namespace

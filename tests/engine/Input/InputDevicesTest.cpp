@@ -65,6 +65,18 @@ TEST(MouseTest, ButtonsReportEdgesPerFrame) {
     EXPECT_FALSE(mouse.WasPressedThisFrame(MouseButton::Right));
 }
 
+TEST(KeyboardTest, ATapThatStartsAndEndsBetweenTwoFramesStillCountsAsAPress) {
+    Keyboard keyboard;
+    keyboard.SetKey(Key::F, true);
+    keyboard.SetKey(Key::F, false);
+    EXPECT_TRUE(keyboard.WasPressedThisFrame(Key::F));
+    EXPECT_TRUE(keyboard.WasReleasedThisFrame(Key::F));
+    EXPECT_FALSE(keyboard.IsPressed(Key::F));
+    keyboard.BeginFrame();
+    EXPECT_FALSE(keyboard.WasPressedThisFrame(Key::F));
+    EXPECT_FALSE(keyboard.WasReleasedThisFrame(Key::F));
+}
+
 TEST(MouseTest, AClickThatStartsAndEndsBetweenTwoFramesStillCountsAsAPress) {
     Mouse mouse;
     mouse.SetButton(MouseButton::Left, true);

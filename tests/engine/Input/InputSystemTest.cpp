@@ -46,6 +46,20 @@ TEST_F(InputSystemTest, PlatformEventsQueuedBeforeTheFrameCountAsThisFramesEvent
     EXPECT_TRUE(Input::GetKey(Key::F));
 }
 
+TEST_F(InputSystemTest, AKeyTappedBetweenTwoFramesCountsAsWentDownInTheNextFrame) {
+    // What a window manager delivers for a quick tap: both events before the frame.
+    Engine sdlEngine;
+    auto* backend = new SdlInputBackend();
+    sdlEngine.AddSystem(std::make_unique<InputSystem>(std::unique_ptr<InputBackend>(backend)));
+    SdlTestEvents::Key(*backend, "F", true);
+    SdlTestEvents::Key(*backend, "F", false);
+    sdlEngine.Step(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetKeyDown(Key::F));
+    EXPECT_FALSE(Input::GetKey(Key::F));
+    sdlEngine.Step(1.0f / 60.0f);
+    EXPECT_FALSE(Input::GetKeyDown(Key::F));
+}
+
 TEST_F(InputSystemTest, MouseButtonsByNumber) {
     const struct {
         int index;

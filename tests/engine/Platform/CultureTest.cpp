@@ -57,9 +57,15 @@ TEST(Culture, MapsNamesToCulturesAndSeparators) {
     const Case cases[] = {
         {"en-US", "en-US", '.'},       {"ru-RU", "ru-RU", ','},        {"tr-TR", "tr-TR", ','},
         {"", "", '.'},                 {"ru_RU.UTF-8", "ru-RU", ','},  {"ru_UA", "ru-RU", ','},
-        {"tr_TR.UTF-8", "tr-TR", ','}, {"en_GB.UTF-8", "en-US", '.'}, {"EN_us", "en-US", '.'},
+        {"tr_TR.UTF-8", "tr-TR", ','}, {"en_GB.UTF-8", "en-GB", '.'}, {"EN_us", "en-US", '.'},
         {"C", "", '.'},                {"POSIX", "", '.'},             {"C.UTF-8", "", '.'},
-        {"de_DE.UTF-8", "", '.'},      {"russian", "", '.'},
+        {"de_DE.UTF-8", "de-DE", ','}, {"russian", "", '.'},          {"en_AU.UTF-8", "en-US", '.'},
+        {"de_CH.UTF-8", "de-CH", '.'}, {"de_AT", "de-DE", ','},        {"fr_FR.UTF-8", "fr-FR", ','},
+        {"fr_CA.UTF-8", "fr-FR", ','}, {"es_ES.UTF-8", "es-ES", ','},  {"it_IT@euro", "it-IT", ','},
+        {"pt_BR.UTF-8", "pt-BR", ','}, {"pt_PT", "pt-PT", ','},        {"pt", "pt-BR", ','},
+        {"pl_PL.UTF-8", "pl-PL", ','}, {"uk_UA.UTF-8", "uk-UA", ','},  {"nl-NL", "nl-NL", ','},
+        {"sv_SE", "sv-SE", ','},       {"ja_JP.UTF-8", "ja-JP", '.'},  {"zh_CN.UTF-8", "zh-CN", '.'},
+        {"ko_KR.UTF-8", "", '.'},      {"C.UTF-8", "", '.'},           {"uk.UTF-8", "uk-UA", ','},
     };
     for (const Case& c : cases) {
         const Culture culture = Culture::FromName(c.name);
@@ -93,6 +99,20 @@ TEST(Culture, WritesTheGeneralDateAndTimeForm) {
         {"ru-RU", morning, "09.03.0987 9:30:07"},
         {"tr-TR", morning, "09.03.0987 09:30:07"},
         {"", morning, "03/09/0987 09:30:07"},
+        {"de-DE", afternoon, "27.12.2026 15:04:05"},
+        {"de-DE", morning, "09.03.0987 09:30:07"},
+        {"fr-FR", morning, "09/03/0987 09:30:07"},
+        {"es-ES", morning, "09/03/0987 9:30:07"},
+        {"it-IT", afternoon, "27/12/2026 15:04:05"},
+        {"pt-BR", afternoon, "27/12/2026 15:04:05"},
+        {"pl-PL", morning, "09.03.0987 09:30:07"},
+        {"uk-UA", morning, "09.03.0987 9:30:07"},
+        {"en-GB", morning, "09/03/0987 09:30:07"},
+        {"nl-NL", morning, "9-3-0987 09:30:07"},
+        {"sv-SE", morning, "0987-03-09 09:30:07"},
+        {"fi-FI", morning, "9.3.0987 9.30.07"},
+        {"ja-JP", morning, "0987/03/09 9:30:07"},
+        {"zh-CN", afternoon, "2026/12/27 15:04:05"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.text, Culture::FromName(c.culture).FormatGeneral(c.time)) << "'" << c.culture << "'";
@@ -100,8 +120,10 @@ TEST(Culture, WritesTheGeneralDateAndTimeForm) {
 }
 
 TEST(Culture, ReadsBackWhatItWritesInEveryCulture) {
-    for (const char* name : {"en-US", "ru-RU", "tr-TR", ""}) {
+    for (const CultureInfo& info : CultureTable::All()) {
+        const char* name = info.name;
         const Culture culture = Culture::FromName(name);
+        ASSERT_EQ(culture.Name(), name);
         // Every hour of the day over dates with one- and two-digit days and months.
         for (int i = 0; i < 24 * 40; ++i) {
             const DateTime time{1 + (i * 37) % 9999, 1 + i % 12, 1 + (i * 7) % 28, i % 24,
@@ -187,7 +209,7 @@ TEST_F(CultureEnvironmentTest, TakesLcAllThenLcNumericThenLang) {
         {"en_US.UTF-8", "tr_TR.UTF-8", "ru_RU.UTF-8", "en-US"},
         {"C", "tr_TR.UTF-8", "ru_RU.UTF-8", ""},
         {"", "", "tr_TR", "tr-TR"},  // empty counts as unset
-        {nullptr, nullptr, "de_DE.UTF-8", ""},
+        {nullptr, nullptr, "de_DE.UTF-8", "de-DE"},
         {nullptr, nullptr, "POSIX", ""},
     };
     for (const Case& c : cases) {
