@@ -1,16 +1,18 @@
 // The game's executable: command line, storage, and the main loop.
 #include <atomic>
-#include <chrono>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
+#include <string>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/Ads/AdsSettingsJson.h"
 #include "engine/Core/Engine.h"
+#include "engine/Core/MainLoop.h"
 #include "engine/Log/Log.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/Platform.h"
@@ -76,29 +78,69 @@ int Run(const Options& options) {
         RegisterScenes(engine);
         engine.LoadSceneNow(GameplayScene::Name);
 
-        if (options.headless) {
-            // Headless frames advance by a fixed step so runs repeat exactly.
-            constexpr float Step = 1.0f / 60.0f;
-            for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
-                 ++frame) {
-                engine.Step(Step);
-                if (options.frames < 0) std::this_thread::sleep_for(std::chrono::microseconds(16667));
-            }
-        } else {
-            using Clock = std::chrono::steady_clock;
-            auto last = Clock::now();
-            for (long frame = 0; !g_stop && !engine.QuitRequested() && (options.frames < 0 || frame < options.frames);
-                 ++frame) {
-                const auto now = Clock::now();
-                engine.Step(std::chrono::duration<float>(now - last).count());
-                last = now;
-            }
-        }
+        engine::MainLoopSettings loop;
+        loop.frames = options.frames;
+        // Headless frames advance by a fixed step so runs repeat exactly.
+        loop.fixedStep = options.headless;
+        loop.stop = &g_stop;
+        engine::RunMainLoop(engine, loop);
         engine::Cursor::SetBackend(nullptr);
     }
     window.reset();
     platform.reset();
     return 0;
+}
+
+// Short messages for numbers on the command line: "not a number", "must not be negative".
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (end != text.data() + text.size() || text.empty()) {
+                double number = 0.0;
+                const auto [numberEnd, numberError] = std::from_chars(text.data(), text.data() + text.size(), number);
+                const bool isNumber = !text.empty() && numberEnd == text.data() + text.size() && numberError == std::errc();
+                return text + (isNumber ? " is not a whole number" : " is not a number");
+            }
+            if (error == std::errc::result_out_of_range) return text + " is too large";
+            if (value < 0) return text + " must not be negative";
+            return {};
+        },
+        "N >= 0");
+}
+
+CLI::Validator Seconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            float value = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (end != text.data() + text.size() || text.empty() || error != std::errc() || value != value)
+                return text + " is not a number";
+            if (value < 0.0f) return text + " must not be negative";
+            return {};
+        },
+        "seconds >= 0");
+}
+
+// What the README documents: always, never, or a fill rate from 0 to 1.
+CLI::Validator AdFill() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (text == "always" || text == "never") return {};
+            float rate = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rate);
+            if (text.empty() || end != text.data() + text.size() || error != std::errc() || !(rate >= 0.0f && rate <= 1.0f))
+                return text + " is not always, never or a rate from 0 to 1";
+            return {};
+        },
+        "always|never|0..1");
+}
+
+CLI::Validator ZeroOrOne() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string { return text == "0" || text == "1" ? std::string() : text + " is not 0 or 1"; },
+        "0|1");
 }
 
 }  // namespace
@@ -108,20 +150,21 @@ int main(int argc, char** argv) {
     Options options;
     app.add_flag("--headless", options.headless, "Run without a window, sound or input devices");
     app.add_option("--frames", options.frames, "Stop after this many frames (default: run until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber());
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the saved game (default: $XDG_DATA_HOME/korvell or ~/.local/share/korvell)");
     app.add_option("--scene-data", options.sceneDataDir, "Folder of the scene data (default: the game's data/)");
     app.add_flag("--mobile", options.mobile, "Behave as a phone: on-screen controls, the mouse acts as a finger");
     app.add_option("--ads-fill", options.adsFill,
-                   "Advertisement fill: always, never, or a rate 0..1 (default: data/ads.json)");
+                   "Advertisement fill: always, never, or a rate 0..1 (default: data/ads.json)")
+        ->check(AdFill());
     app.add_option("--ads-load-delay", options.adsLoadDelay, "Seconds an advertisement takes to load")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Seconds());
     app.add_option("--ads-show-seconds", options.adsShowSeconds, "Seconds an advertisement stays on screen")
-        ->check(CLI::NonNegativeNumber);
+        ->check(Seconds());
     app.add_option("--ads-rewarded-closable", options.adsRewardedClosable,
                    "1: a rewarded advertisement can be closed early (earning nothing), 0: it cannot")
-        ->check(CLI::Range(0, 1));
+        ->check(ZeroOrOne());
     app.add_option("--clock-offset", options.clockOffset,
                    "Seconds to move the game's wall clock, e.g. 86400 for a day later (daily reward)");
     CLI11_PARSE(app, argc, argv);

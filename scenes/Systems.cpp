@@ -20,7 +20,7 @@ void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
     engine::Window* window = settings.window;
     engine::SdlEventPump* pump = nullptr;
     if (window) {
-        pump = &engine.AddSystem(std::make_unique<engine::SdlEventPump>());
+        pump = &engine.AddSystem(std::make_unique<engine::SdlEventPump>(window));
         engine::Cursor::SetBackend([window](engine::CursorLockMode mode) { window->ApplyCursorLock(mode); });
     }
     // Advertisements come before input and UI, which ignore the player while one shows.
@@ -28,12 +28,11 @@ void AddSystems(engine::Engine& engine, const SystemsSettings& settings) {
     if (settings.adjustAds) settings.adjustAds(ads);
     engine.AddSystem(std::make_unique<engine::AdsSystem>(
         ads, settings.manualAdClock ? engine::AdClock::Manual : engine::AdClock::Frames));
-    // The input backend listens before the window, so a frame's events reach the devices first.
+    // The input backend listens to the window's events.
     std::unique_ptr<engine::SdlInputBackend> backend;
     if (pump) {
         backend = std::make_unique<engine::SdlInputBackend>();
         backend->ListenTo(*pump);
-        pump->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
     }
     auto& input = engine.AddSystem(std::make_unique<engine::InputSystem>(std::move(backend)));
     auto& ui = engine.AddSystem(std::make_unique<engine::UiSystem>(&input.Devices()));

@@ -40,6 +40,12 @@ public:
     virtual void OnDisable() {}  // each time it stops being live
     virtual void OnDestroy() {}  // when destroyed (only if it was ever created)
 
+    // Application notices, to every live component: the game is about to quit (once), the
+    // window gained or lost the focus, the app went to the background or came back.
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
     // Starts a timed sequence owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
     // Stops a sequence of this component; its remaining steps never run.

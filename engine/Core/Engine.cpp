@@ -63,6 +63,24 @@ void Engine::Step(float realDeltaSeconds) {
     for (auto& s : _systems) s->OnFrameEnd(*this);
 }
 
+void Engine::NotifyQuit() {
+    if (_quitNotified) return;
+    _quitNotified = true;
+    _scene->Broadcast([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Engine::NotifyFocus(bool hasFocus) {
+    if (hasFocus == _hasFocus) return;
+    _hasFocus = hasFocus;
+    _scene->Broadcast([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Engine::NotifyPause(bool paused) {
+    if (paused == _inBackground) return;
+    _inBackground = paused;
+    _scene->Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void Engine::RegisterScene(std::string name, std::function<void()> builder) {
     _sceneBuilders[std::move(name)] = std::move(builder);
 }

@@ -70,6 +70,17 @@ public:
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
+    // Tells live components that the game quits (OnApplicationQuit); only the first call of a
+    // run does. The main loop calls it before the engine is torn down.
+    void NotifyQuit();
+    // Tells live components of a focus change (OnApplicationFocus); repeats are ignored.
+    void NotifyFocus(bool hasFocus);
+    // Tells live components that the app went to the background or came back
+    // (OnApplicationPause); repeats are ignored.
+    void NotifyPause(bool paused);
+    bool HasFocus() const { return _hasFocus; }
+    bool InBackground() const { return _inBackground; }
+
 private:
     static Engine* s_current;
     Engine* _previous = nullptr;
@@ -84,6 +95,9 @@ private:
     std::optional<std::string> _pendingScene;
     std::string _activeScene;
     bool _quitRequested = false;
+    bool _quitNotified = false;
+    bool _hasFocus = true;
+    bool _inBackground = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ const char* StepName(Step step) {
         case Step::Listener: return "event listener";
         case Step::Pointer: return "pointer event";
         case Step::DelayedCall: return "delayed call";
+        case Step::Notice: return "application notice";
     }
     return "call";
 }

@@ -12,7 +12,7 @@ class Object;
 
 // One error policy for the frame: an exception out of a call the engine makes into game code
 // (a lifecycle step, a trigger or hit call, an event listener, an animation event, a pointer
-// event, a delayed call) is caught at that call and logged with the object's path and the
+// event, a delayed call, an application notice) is caught at that call and logged with the object's path and the
 // component's type, and the frame goes on with the next call. Each step of a component is
 // logged the first time it fails, so a step that fails every frame does not flood the log.
 // Errors while a scene is built are not caught here: the scene builders let them through.
@@ -33,6 +33,7 @@ enum class Step : std::uint8_t {
     Listener,
     Pointer,
     DelayedCall,
+    Notice,
 };
 
 // "Awake", "Update", "event listener", ... for messages.

@@ -201,6 +201,17 @@ void Scene::RunUpdates() {
     }
 }
 
+void Scene::Broadcast(const std::function<void(Component&)>& notice) {
+    // Components made by a notice wait for the next one.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c->_awoken || !c->IsLive()) continue;
+        // One component's failure must not keep the others from hearing it (saving on quit).
+        ErrorPolicy::Call(c, ErrorPolicy::Step::Notice, [&] { notice(*c); });
+    }
+}
+
 void Scene::RunLateUpdates() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,6 +68,8 @@ public:
     void FlushDestroyed();
     // Destroys every root object that is not kept across loads.
     void UnloadAllButKept();
+    // Calls `notice` on every live component that has woken, in creation order.
+    void Broadcast(const std::function<void(Component&)>& notice);
 
     std::size_t ObjectCount() const { return _objects.size(); }
     std::size_t ComponentCount() const { return _components.size(); }

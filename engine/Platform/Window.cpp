@@ -5,9 +5,11 @@
 
 #include <GL/gl.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include "engine/Log/Log.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Platform/X11WindowWatch.h"
 
 namespace engine {
 
@@ -50,6 +52,12 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
         throw std::runtime_error(std::string("cannot open a window with OpenGL (") + SDL_GetError() +
                                  "): run with --headless, or SDL_VIDEODRIVER=offscreen");
     window->_windowId = SDL_GetWindowID(window->_window);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window->_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        window->_nativeWindow = info.info.x11.window;
+        X11WindowWatch::Watch(info.info.x11.display, window->_nativeWindow);
+    }
 
     window->_context = SDL_GL_CreateContext(window->_window);
     if (!window->_context)
@@ -70,10 +78,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    X11WindowWatch::Forget(_nativeWindow);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+bool Window::Lost() const { return X11WindowWatch::Lost(_nativeWindow); }
 
 void Window::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != _windowId) return;

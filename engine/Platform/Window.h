@@ -31,8 +31,11 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Follows resizes; the app adds this as a listener of the SdlEventPump.
+    // Follows resizes; the SdlEventPump hands it every event.
     void HandleEvent(const SDL_Event& event);
+    // True once the window was destroyed under the game (by the window manager or another
+    // program); from then on the platform's errors about it are ignored, and the game quits.
+    bool Lost() const;
     // Shows the frame just drawn.
     void SwapBuffers();
     // Blocks until the GPU has finished every command (benchmarks, tests).
@@ -57,6 +60,8 @@ public:
 
     // The platform window, for engine backends that need it.
     SDL_Window* Handle() const { return _window; }
+    // The X window id; 0 when the window is not on X.
+    unsigned long NativeWindow() const { return _nativeWindow; }
 
 private:
     Window() = default;
@@ -65,6 +70,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     unsigned _windowId = 0;
+    unsigned long _nativeWindow = 0;  // the X window, when there is one
     bool _vsync = false;
 };
 

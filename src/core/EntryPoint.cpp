@@ -23,6 +23,24 @@ void EntryPoint::Awake() {
 
 void EntryPoint::Update() { OnUpdate.Raise(); }
 
+void EntryPoint::OnApplicationQuit() { SaveAll(); }
+
+void EntryPoint::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SaveAll();
+}
+
+void EntryPoint::OnApplicationPause(bool paused) {
+    if (paused) SaveAll();
+}
+
+void EntryPoint::SaveAll() {
+    // Only the run's root holds the services; a later scene's root is gone after its creation.
+    if (Instance.Get() != this || !_saveLoad) return;
+    GameManager::Instance().SaveData();
+    _saveLoad->SetProgress(_progress);
+    _saveLoad->SaveProgress();
+}
+
 void EntryPoint::SetProgress() { _progress = _saveLoad->Progress(); }
 
 void EntryPoint::InitServices() {

@@ -36,6 +36,11 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Quitting, losing the focus or going to the background stores both records, as a phone
+    // game must: whatever was earned since the last save is kept.
+    void OnApplicationQuit() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
 
     // Publishes SaveLoad's record as Progress.
     void SetProgress();
@@ -56,6 +61,7 @@ public:
 
 private:
     void InitServices();
+    void SaveAll();
 
     bool _isMobile = false;
     std::unique_ptr<::SaveLoad> _saveLoad;

@@ -1,7 +1,9 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/Core/MainLoop.h"
 #include "engine/Core/SceneApi.h"
 #include "engine/Input/InputInjector.h"
 #include "engine/Input/InputSystem.h"
@@ -11,6 +13,7 @@
 #include "src/Fight/FightZone.h"
 #include "src/Training/TrainingZoneTrigger.h"
 #include "src/UI/HUD.h"
+#include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
 #include "src/player/ThirdPersonController.h"
 #include "tests/core/GameFixture.h"
@@ -40,7 +43,49 @@ protected:
     }
 
     static glm::vec3 Ground(const engine::Transform& t) { return {t.Position().x, 0.1f, t.Position().z}; }
+
+    // Stands in the first training zone, where the training panel opens.
+    void EnterFirstTrainingZone() {
+        for (auto* zone : engine::CurrentScene().FindObjectsOfType<TrainingZoneTrigger>())
+            if (zone->transform().Parent()->gameObject().name == "TrainingBag1") {
+                TeleportTo(Ground(zone->transform()) + glm::vec3(1.5f, 0.0f, 0.0f));
+                return;
+            }
+        FAIL() << "no first training zone";
+    }
 };
+
+// Leaving the game while still in a training zone keeps what was trained there, however the
+// game is left.
+TEST_F(CoreLoopTest, ForceTrainedInAZoneIsKeptWhenTheGameIsLeftThere) {
+    const struct {
+        const char* name;
+        std::function<void(engine::Engine&)> leave;
+    } cases[] = {
+        {"quit", [](engine::Engine& e) { e.NotifyQuit(); }},
+        {"end of the frames", [](engine::Engine& e) { engine::RunMainLoop(e, {.frames = 2, .fixedStep = true}); }},
+        {"focus lost", [](engine::Engine& e) { e.NotifyFocus(false); }},
+        {"sent to the background", [](engine::Engine& e) { e.NotifyPause(true); }},
+    };
+    for (const auto& c : cases) {
+        Store("GameData", "");
+        Store("Progress", "");
+        NewRun();
+        LoadGameplay();
+        Step(10);
+        EnterFirstTrainingZone();
+        for (int i = 0; i < 7; ++i) Click();
+        ASSERT_EQ(GameManager::Instance().impactForce, 7) << c.name;
+        EntryPoint::Instance->Progress()->settings.music = 0.25f;
+
+        c.leave(Engine());
+        NewRun();
+        LoadGameplay();
+
+        EXPECT_EQ(GameManager::Instance().impactForce, 7) << c.name;
+        EXPECT_EQ(EntryPoint::Instance->Progress()->settings.music, 0.25f) << c.name;
+    }
+}
 
 TEST_F(CoreLoopTest, TrainThenWinTheFirstFightAndTheCupsAreStored) {
     LoadGameplay();

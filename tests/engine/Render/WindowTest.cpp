@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <ostream>
@@ -9,6 +10,8 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Platform/SdlEventPump.h"
 #include "engine/Platform/Window.h"
+#include "engine/Platform/X11WindowWatch.h"
+#include "engine/Render/RenderSystem.h"
 #include "tests/engine/Render/GlFixture.h"
 
 namespace engine {
@@ -65,14 +68,36 @@ TEST_F(Windows, ScreenFollowsTheDrawableSizeOnOpenAndOnResize) {
     EXPECT_EQ(Screen::Height(), 240);
 
     Engine engine;
-    SdlEventPump& pump = engine.AddSystem(std::make_unique<SdlEventPump>());
-    pump.AddListener([&](const SDL_Event& event) { window->HandleEvent(event); });
+    engine.AddSystem(std::make_unique<SdlEventPump>(window.get()));
     window->SetSize(400, 300);
     engine.Step(1.0f / 60.0f);
 
     EXPECT_EQ(window->DrawableWidth(), 400);
     EXPECT_EQ(Screen::Width(), 400);
     EXPECT_EQ(Screen::Height(), 300);
+}
+
+// Another program (the window manager, `xdotool windowclose`) destroys the game's window: the
+// game quits as if closed, without dying of the X errors that follow. Needs an X server, named
+// by KORVELL_TEST_X_DISPLAY (the CI starts one).
+TEST_F(Windows, DestroyedByAnotherProgramItEndsTheRunWithoutAnXError) {
+    const char* display = std::getenv("KORVELL_TEST_X_DISPLAY");
+    if (!display) GTEST_SKIP() << "no X server: set KORVELL_TEST_X_DISPLAY";
+    const ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    const ScopedEnv x("DISPLAY", display);
+    std::unique_ptr<Window> window = Window::Open(Small());
+    ASSERT_NE(window->NativeWindow(), 0u);
+    Engine engine;
+    engine.AddSystem(std::make_unique<SdlEventPump>(window.get()));
+    engine.AddSystem(std::make_unique<RenderSystem>(window.get()));
+    engine.Step(1.0f / 60.0f);
+
+    ASSERT_TRUE(X11WindowWatch::DestroyAsAnotherClient(display, window->NativeWindow()));
+    for (int frame = 0; frame < 30 && !engine.QuitRequested(); ++frame) engine.Step(1.0f / 60.0f);
+
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_TRUE(window->Lost());
+    window.reset();
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine::X11WindowWatch {
+
+// Watches an X window for being destroyed by another client: from the first X error about it
+// on, errors about it (and, once it is gone, every X error) are ignored instead of ending the
+// process, and Lost reports it. `display` is the X display the window lives on.
+void Watch(void* display, unsigned long window);
+// Stops watching (the window is being closed by the game itself).
+void Forget(unsigned long window);
+bool Lost(unsigned long window);
+
+// Tests: destroys `window` from a connection of its own to `displayName`, as the window manager
+// or `xdotool windowclose` would. False when that display cannot be opened.
+bool DestroyAsAnotherClient(const char* displayName, unsigned long window);
+
+}  // namespace engine::X11WindowWatch
