@@ -131,16 +131,21 @@ engine::GameObject& BuildCheckpoint(const json& entry, engine::Transform* parent
     const json& colors = SceneData::LoadCached(kLabelFile).at("colors");
     engine::GameObject& root = engine::CreateGameObject(entry.value("name", "Checkpoint"), parent);
     Layout::Place(root, entry);
-    // The pose saved is the checkpoint's own: its origin sits on the pad, facing on.
+    // The pose saved is the checkpoint's own: its origin sits on the pad, facing on, and its
+    // volume rises above it.
     const glm::vec3 size = Vec3Or(entry, "size", {3.0f, 2.5f, 3.0f});
-    engine::BoxCollider& volume = Volume("Volume", root.transform(), {0.0f, size.y * 0.5f, 0.0f}, size);
-    Checkpoint& checkpoint = entry.value("final", false) ? volume.gameObject().AddComponent<FinalCheckPoint>()
-                                                         : volume.gameObject().AddComponent<Checkpoint>();
+    root.layer = Layers::Trigger;
+    auto& volume = root.AddComponent<engine::BoxCollider>();
+    volume.SetCenter({0.0f, size.y * 0.5f, 0.0f});
+    volume.SetSize(size);
+    volume.SetIsTrigger(true);
+    Checkpoint& checkpoint = entry.value("final", false) ? root.AddComponent<FinalCheckPoint>()
+                                                         : root.AddComponent<Checkpoint>();
     checkpoint.Id = entry.at("id").get<std::string>();
     engine::GameObject& pad = Block("Pad", root.transform(), {0.0f, 0.03f, 0.0f}, {size.x, 0.06f, size.z},
                                     Layout::Color(colors.at("checkpoint")), false, 0);
     Block("Pole", root.transform(), {size.x * 0.5f, 1.25f, 0.0f}, {0.12f, 2.5f, 0.12f}, {0.9f, 0.9f, 0.9f, 1.0f}, false, 0);
-    auto& paint = volume.gameObject().AddComponent<PadColor>();
+    auto& paint = root.AddComponent<PadColor>();
     paint.pad = pad.GetComponent<engine::MeshRenderer>();
     paint.taken = Layout::Color(colors.at("taken"));
     checkpoint.OnTaken.Subscribe(&paint, &PadColor::Take);

@@ -42,7 +42,7 @@ protected:
                                                       {"position", {position.x, position.y, position.z}},
                                                       {"eulerAngles", {0.0, yaw, 0.0}}},
                                                  nullptr);
-        return *root.GetComponentInChildren<Checkpoint>();
+        return *root.GetComponent<Checkpoint>();
     }
 
     SessionProgress& Session() { return EntryPoint::Instance->Progress()->sessionProgress; }
