@@ -3,7 +3,7 @@
 #include "engine/Ads/AdsSystem.h"
 #include "engine/Core/SceneApi.h"
 #include "engine/Core/Time.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Platform/Screen.h"
 #include "src/core/EntryPoint.h"
