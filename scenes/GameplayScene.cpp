@@ -10,6 +10,7 @@
 #include "scenes/Layers.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
+#include "scenes/TutorialSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -65,6 +66,7 @@ void Build() {
     // Bots walk on what stands still: the ground and the static blocks.
     world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
     RewardsSetup::BuildDailyReward(nullptr);
+    TutorialSetup::Build(world.transform());
 
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.
