@@ -12,7 +12,7 @@ void PathRenderer::Start() {
         _player = &capsule->transform();
 }
 
-void PathRenderer::Update() {
+void PathRenderer::LateUpdate() {
     // Without both ends there is no line to draw.
     const bool drawn = _target && _player;
     _lineRenderer->SetEnabled(drawn);

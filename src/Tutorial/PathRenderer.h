@@ -17,8 +17,9 @@ public:
 
     // Finds the player's capsule.
     void Start() override;
-    // Puts both ends of the line above the player and the goal.
-    void Update() override;
+    // Puts both ends of the line above the player and the goal, once everything has moved this
+    // frame (the player's controller runs after the line in the frame's order).
+    void LateUpdate() override;
 
 private:
     static constexpr float Offset = 0.3f;  // above both ends, straight up (m)
