@@ -1,9 +1,11 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BotSetup.h"
+#include "scenes/CourseSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
@@ -17,5 +19,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterTrainingLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
+    RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+    engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }
