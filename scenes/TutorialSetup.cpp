@@ -12,6 +12,8 @@
 #include "scenes/SceneData.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/DailyRewards/TimerReward.h"
+#include "src/Shop/BeltSkinShopItem.h"
+#include "src/Shop/ShopHUD.h"
 #include "src/Tutorial/ControlTutorial.h"
 #include "src/Tutorial/FightTutorial.h"
 #include "src/Tutorial/PathRenderer.h"
@@ -124,7 +126,7 @@ void BindToast(engine::GameObject& canvas, float seconds, std::initializer_list<
 
 }  // namespace
 
-Tutorial& Build(engine::Transform& world) {
+Tutorial& Build(engine::Transform& world, ShopHUD& shops) {
     const TuningDef& tuning = Tuning();
     SceneData::FileScope file(PanelFile);
     engine::GameObject& canvas = Layout::Build(Panels().canvas, nullptr);
@@ -164,6 +166,7 @@ Tutorial& Build(engine::Transform& world) {
     shop._pathRenderer = &path;
     shop._target = &Goal(world, tuning.shopGoal);
     shop._nextTutorial = &reward;
+    for (BeltSkinShopItem* belt : shops.gameObject().GetComponentsInChildren<BeltSkinShopItem>(true)) shop._belts.push_back(belt);
 
     reward._pathRenderer = &path;
     reward._target = &Goal(world, tuning.rewardGoal);

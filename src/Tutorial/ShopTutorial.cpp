@@ -2,17 +2,12 @@
 
 #include "src/core/GameManager.h"
 
-namespace {
-engine::Callback<> Bought(ShopTutorial* step, void (ShopTutorial::*method)()) {
-    return engine::Callback<>::Bind(step, method);
-}
-}  // namespace
-
 void ShopTutorial::StartTutorial() {
     Tutorial::StartTutorial();
     _pathRenderer->SetTarget(*_target);
     _pathRenderer->gameObject().SetActive(true);
-    for (const BeltPurchase& belt : _belts) belt.subscribe(Bought(this, &ShopTutorial::BuyBelt));
+    for (const auto& belt : _belts)
+        if (belt) belt->OnBuy.Subscribe(this, &ShopTutorial::BuyBelt);
     _listening = true;
 }
 
@@ -30,5 +25,7 @@ void ShopTutorial::GoNext() {
 void ShopTutorial::Unsubscribe() {
     if (!_listening) return;
     _listening = false;
-    for (const BeltPurchase& belt : _belts) belt.unsubscribe(Bought(this, &ShopTutorial::BuyBelt));
+    // A belt item gone with its scene holds nothing of this step any more.
+    for (const auto& belt : _belts)
+        if (belt) belt->OnBuy.Unsubscribe(this, &ShopTutorial::BuyBelt);
 }

@@ -17,6 +17,9 @@
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
 #include "src/player/Player.h"
+#include "src/Shop/BeltSkinShopItem.h"
+#include "src/Shop/PetSkinShopItem.h"
+#include "src/Shop/SkinShopItem.h"
 #include "tests/DailyRewards/RewardsFixture.h"
 
 namespace {
@@ -145,23 +148,27 @@ TEST_F(TutorialTest, ATimedRewardPaidInCupsEndsTheFightStepLikeAWin) {
 }
 
 TEST_F(TutorialTest, TheShopStepEndsOnlyOnABeltOfItsList) {
-    Resume(R"({"tutorialStep":3})");
-    engine::Event<> listed, other;
+    Resume(R"({"tutorialStep":3,"cupCounter":1000000})");
     auto& shop = Step_<ShopTutorial>();
-    shop._belts.push_back({[&](engine::Callback<> c) { listed.Subscribe(std::move(c)); },
-                           [&](const engine::Callback<>& c) { listed.Unsubscribe(c); }});
+    auto belts = engine::CurrentScene().FindObjectsOfType<BeltSkinShopItem>(true);
+    ASSERT_GE(belts.size(), 2u);
+    shop._belts = {belts[0]};  // the list the step waits on
     WaitGameSeconds(0.6f);
     ASSERT_TRUE(Shown(shop));
     EXPECT_FALSE(Shown(Step_<TrainingTutorial>()));
     EXPECT_FALSE(Shown(Step_<FightTutorial>()));
-    other.Raise();
+
+    belts[1]->BuySkin();
     EXPECT_TRUE(Shown(shop)) << "a belt not in the list";
-    listed.Raise();
+    for (auto* pet : engine::CurrentScene().FindObjectsOfType<PetSkinShopItem>(true)) pet->BuySkin();
+    for (auto* skin : engine::CurrentScene().FindObjectsOfType<SkinShopItem>(true)) skin->BuySkin();
+    EXPECT_TRUE(Shown(shop)) << "pets and skins";
+    belts[0]->BuySkin();
     EXPECT_FALSE(Shown(shop));
     EXPECT_TRUE(Shown(Step_<RewardTutorial>()));
-    EXPECT_TRUE(Line().ActiveSelf());
+    EXPECT_TRUE(Line().ActiveSelf()) << "the reward step took the line over";
     EXPECT_EQ(StoredStep(), 4);
-    EXPECT_EQ(listed.Count(), 0u);
+    EXPECT_EQ(belts[0]->OnBuy.Count(), 0u);
 }
 
 TEST_F(TutorialTest, TheRewardStepSetsTheChestToAMinuteAndItsClaimClosesTheTutorial) {
