@@ -7,9 +7,11 @@
 #include "scenes/LayoutBuilders.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardsSetup.h"
+#include "scenes/ShopSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
+#include "scenes/WorldSetup.h"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterLayoutBuilders();
@@ -17,6 +19,8 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterPortalLayoutBuilders();
+    RegisterShopLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();

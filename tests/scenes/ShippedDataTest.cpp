@@ -17,6 +17,7 @@
 #include "src/DailyRewards/DailyReward.h"
 #include "src/DailyRewards/TimerReward.h"
 #include "src/Fight/FightZone.h"
+#include "src/Shop/ShopHUD.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "tests/core/GameFixture.h"
 
@@ -68,8 +69,10 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         // Every text of the table in every language.
         const std::string table = fs::path(file).stem().string();
         const json texts = SceneData::Load(file);
-        for (const auto& [key, text] : texts.items())
-            if (!key.starts_with('_')) EXPECT_EQ(Translations::Get(table + "/" + key).size(), 3u) << key;
+        for (const auto& [key, text] : texts.items()) {
+            if (key.starts_with('_')) continue;
+            EXPECT_EQ(Translations::Get(table + "/" + key).size(), 3u) << key;
+        }
     } else if (file == "ads.json") {
         EXPECT_NO_THROW(engine::AdsSettingsJson::Read(SceneData::Load(file)));
     } else if (file == "ui/TrainingMachine.json") {
@@ -91,6 +94,10 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
                 nullptr);
             EXPECT_NE(zone.GetComponent<FightZone>(), nullptr);
         }
+    } else if (Under(file, "shop/")) {
+        // The shop overlay holds one item per good of the catalogue.
+        BuildGameplay();
+        EXPECT_NE(engine::FindObjectOfType<ShopHUD>(true), nullptr);
     } else if (Under(file, "rewards/")) {
         // The daily reward and the chest of world 0 are built from these.
         BuildGameplay();
