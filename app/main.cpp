@@ -20,6 +20,7 @@
 #include "engine/Platform/Window.h"
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
 #include "scenes/Systems.h"
@@ -41,6 +42,7 @@ struct Options {
     float adsShowSeconds = -1.0f;
     int adsRewardedClosable = -1;
     long long clockOffset = 0;
+    std::string scene = GameplayScene::Name;
 };
 
 // The command line's changes to the advertisement stand-in.
@@ -76,7 +78,7 @@ int Run(const Options& options) {
         systems.adjustAds = [&options](engine::AdsSettings& ads) { AdjustAds(options, ads); };
         AddSystems(engine, systems);
         RegisterScenes(engine);
-        engine.LoadSceneNow(GameplayScene::Name);
+        engine.LoadSceneNow(options.scene);
 
         engine::MainLoopSettings loop;
         loop.frames = options.frames;
@@ -167,6 +169,8 @@ int main(int argc, char** argv) {
         ->check(ZeroOrOne());
     app.add_option("--clock-offset", options.clockOffset,
                    "Seconds to move the game's wall clock, e.g. 86400 for a day later (daily reward)");
+    app.add_option("--scene", options.scene, "Scene to start in: Gameplay (default) or Menu")
+        ->check(CLI::IsMember({std::string(GameplayScene::Name), std::string(MenuScene::Name)}));
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGINT, OnSignal);

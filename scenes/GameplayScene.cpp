@@ -16,7 +16,9 @@
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/Layers.h"
+#include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
+#include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -68,34 +70,14 @@ const FieldTable<GameManager>& GameManagerFields() {
 
 }  // namespace
 
-void Build() {
-    const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
-
-    // The scene's GameManager has to wake before the service root reads it.
+GameManager& CreateGameManager() {
     GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
-    {
-        const SceneData::FileScope file("scenes/Gameplay.json");
-        GameManagerFields().ReadInto(data.at("gameManager"), gameManager);
-    }
+    const SceneData::FileScope file("scenes/Gameplay.json");
+    GameManagerFields().ReadInto(SceneData::LoadCached("scenes/Gameplay.json").at("gameManager"), gameManager);
+    return gameManager;
+}
 
-    engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
-    const auto& spawnData = data.at("playerSpawn");
-    spawn.transform().SetPositionAndRotation(SceneData::Vec3(spawnData.at("position")),
-                                             engine::Mathf::Euler(SceneData::Vec3(spawnData.at("eulerAngles"))));
-    gameManager.playerSpawn = &spawn.transform();
-
-    Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
-    gameplay._playerSpawn = &spawn.transform();
-
-    {
-        const SceneData::FileScope file("scenes/Gameplay.json");
-        Layout::BuildAll(data.at("environment"), nullptr);
-    }
-    engine::GameObject& world = engine::CreateGameObject("World0");
-    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
-    // Bots walk on what stands still: the ground and the static blocks.
-    world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
-
+EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
     // The services the root hands out live under it, so they last as long as it does. Only the
     // run's first root keeps them; a later scene's copies go with its root.
     const bool firstRoot = !EntryPoint::Instance;
@@ -105,10 +87,43 @@ void Build() {
     EntryPoint& entryPoint = root.AddComponent<EntryPoint>();
     entryPoint._audioPooler = &audioPooler;
     entryPoint._adController = &adController;
-    entryPoint._gameplay = &gameplay;
+    entryPoint._gameplay = gameplay;
     entryPoint._player = PlayerPrefab::Make();
     entryPoint._hud = HudPrefab::Make();
     if (firstRoot) adController.Construct();
+    return entryPoint;
+}
+
+void Build() {
+    const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
+
+    // The scene's GameManager has to wake before the service root reads it.
+    GameManager& gameManager = CreateGameManager();
+
+    engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
+    const auto& spawnData = data.at("playerSpawn");
+    spawn.transform().SetPositionAndRotation(SceneData::Vec3(spawnData.at("position")),
+                                             engine::Mathf::Euler(SceneData::Vec3(spawnData.at("eulerAngles"))));
+    gameManager.playerSpawn = &spawn.transform();
+    // A run that came from another scene (the menu, or this one before) keeps its first
+    // GameManager, which would otherwise point at that scene's spawn, gone with it.
+    if (auto* kept = engine::FindObjectOfType<GameManager>(true)) kept->playerSpawn = &spawn.transform();
+
+    Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
+    gameplay._playerSpawn = &spawn.transform();
+
+    {
+        const SceneData::FileScope file("scenes/Gameplay.json");
+        Layout::BuildAll(data.at("environment"), nullptr);
+    }
+    LeaderboardSetup::Build();
+    engine::GameObject& world = engine::CreateGameObject("World0");
+    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
+    // Bots walk on what stands still: the ground and the static blocks.
+    world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    RewardsSetup::BuildDailyReward(nullptr);
+
+    CreateServiceRoot(&gameplay);
 }
 
 }  // namespace GameplayScene

@@ -12,6 +12,7 @@
 #include "scenes/FightSetup.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
+#include "scenes/SettingsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/Boosters/ForceBooster.h"
@@ -23,7 +24,6 @@
 #include "src/player/VirtualButtonsContainer.h"
 #include "src/UI/HUD.h"
 #include "src/UI/SettingsView.h"
-#include "src/UI/UiSlider.h"
 
 namespace HudPrefab {
 
@@ -47,9 +47,6 @@ constexpr const char* JumpButton = "OnScreenControls/JumpButton";
 constexpr const char* PauseButton = "OnScreenControls/PauseButton";
 constexpr const char* PausePanel = "PausePanel";
 constexpr const char* SettingsPanel = "PausePanel/Window/SettingsPanel";
-constexpr const char* MusicSlider = "PausePanel/Window/SettingsPanel/MusicRow/Slider";
-constexpr const char* SoundsSlider = "PausePanel/Window/SettingsPanel/SoundsRow/Slider";
-constexpr const char* SensitivitySlider = "PausePanel/Window/SettingsPanel/SensitivityRow/Slider";
 constexpr const char* ContinueButton = "PausePanel/Window/ContinueButton";
 
 // The file's "hud" entry: the tuning of the on-screen controls (see the header).
@@ -78,20 +75,6 @@ TuningDef Tuning(const json& entry) {
     TuningDef def;
     fields.ReadInto(entry, def, "hud", "hud.");
     return def;
-}
-
-UiSlider& WrapSlider(engine::GameObject& root, const char* path) {
-    UiSlider& slider = FindByPath(root, path).AddComponent<UiSlider>();
-    slider._slider = &FindComponent<engine::Slider>(root, path);
-    return slider;
-}
-
-SettingsView& BuildSettings(engine::GameObject& root) {
-    SettingsView& view = FindByPath(root, SettingsPanel).AddComponent<SettingsView>();
-    view._music = &WrapSlider(root, MusicSlider);
-    view._sounds = &WrapSlider(root, SoundsSlider);
-    view._sensitivity = &WrapSlider(root, SensitivitySlider);
-    return view;
 }
 
 VirtualButtonsContainer& BuildControls(engine::GameObject& root, const TuningDef& tuning) {
@@ -128,7 +111,7 @@ HUD& Build(const json& layout, const TuningDef& tuning, engine::Transform* paren
     HUD& hud = root.AddComponent<HUD>();
     hud._continueButton = &FindByPath(root, ContinueButton).AddComponent<UIVirtualButton>();
     hud._pausePanel = &FindByPath(root, PausePanel);
-    hud._settingsView = &BuildSettings(root);
+    hud._settingsView = &SettingsSetup::Build(FindByPath(root, SettingsPanel));
     hud._virtualButtons = &BuildControls(root, tuning);
     hud._trainingPanel = &FindByPath(root, TrainingPanel);
     // The fights and the training fill their containers with their own templates.

@@ -10,11 +10,12 @@ inline constexpr int Ground = 6;     // static ground, steps, ramps and ledges
 inline constexpr int Player = 8;     // the player character's capsule
 inline constexpr int Pushable = 9;   // loose bodies the player can shove
 inline constexpr int Trigger = 10;   // trigger volumes (dead zones)
+inline constexpr int Platform = 11;  // moving and turning platforms: solid, but not baked for walkers
 
 // The one-bit mask of a layer.
 constexpr std::uint32_t Mask(int layer) { return 1u << layer; }
 
 // What the player's ground test counts as ground: it can stand on all of these.
-inline constexpr std::uint32_t PlayerGround = Mask(Default) | Mask(Ground) | Mask(Pushable);
+inline constexpr std::uint32_t PlayerGround = Mask(Default) | Mask(Ground) | Mask(Pushable) | Mask(Platform);
 
 }  // namespace Layers

@@ -161,9 +161,23 @@ engine::GameObject& BuildGroup(const json& entry, engine::Transform* parent) {
     return object;
 }
 
+// Another file's entry, built here: the entry's other keys replace the file's own, so each
+// includer places the shared piece (the settings panel of the HUD and of the menu).
+engine::GameObject& BuildInclude(const json& entry, engine::Transform* parent) {
+    const auto file = entry.find("file");
+    if (file == entry.end() || !file->is_string())
+        throw DataError(SceneData::CurrentFile(), "include", "file", "names no file of data/");
+    json merged = SceneData::LoadCached(file->get<std::string>());
+    for (const auto& [key, value] : entry.items())
+        if (key != "kind" && key != "file") merged[key] = value;
+    const SceneData::FileScope scope(file->get<std::string>());
+    return Layout::Build(merged, parent);
+}
+
 }  // namespace
 
 void RegisterLayoutBuilders() {
+    Layout::Register("include", BuildInclude);
     Layout::Register("camera", BuildCamera);
     Layout::Register("light", BuildLight);
     Layout::Register("renderSettings", BuildRenderSettings);

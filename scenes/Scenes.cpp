@@ -1,9 +1,12 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BotSetup.h"
+#include "scenes/CourseSetup.h"
 #include "scenes/FightSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LayoutBuilders.h"
+#include "scenes/MenuScene.h"
+#include "scenes/RewardsSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -14,6 +17,9 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
+    RegisterCourseLayoutBuilders();
     engine.RegisterScene(GameplayScene::Name, GameplayScene::Build);
+    engine.RegisterScene(MenuScene::Name, MenuScene::Build);
 }

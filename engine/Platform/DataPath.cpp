@@ -6,10 +6,9 @@ namespace engine::DataPath {
 
 namespace {
 
-// This file sits in <source tree>/engine/Platform/.
-std::filesystem::path SourceTreeData() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
-}
+// The build names the source tree's data/ as an absolute path; __FILE__ may be relative (a
+// compiler cache rewrites it), which would tie the folder to the working directory.
+std::filesystem::path SourceTreeData() { return KORVELL_DATA_DIR; }
 
 std::filesystem::path& Storage() {
     static std::filesystem::path directory = SourceTreeData();

@@ -12,12 +12,13 @@ void EntryPoint::Awake() {
     if (!Instance) {
         Instance = this;
         InitServices();
-        _gameplay->Run();
+        // The menu scene's root has no composer: its menu runs itself once the services exist.
+        if (_gameplay) _gameplay->Run();
         engine::DontDestroyOnLoad(gameObject());
         return;
     }
     // A later scene brought its own root: compose that scene with the first root's services.
-    _gameplay->Run();
+    if (_gameplay) _gameplay->Run();
     engine::Destroy(gameObject());
 }
 

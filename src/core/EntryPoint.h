@@ -29,7 +29,7 @@ public:
     engine::Prefab<HUD> _hud;                   // the HUD template
     engine::Ref<::AudioPooler> _audioPooler;    // the sound service; lives under this object
     engine::Ref<::AdController> _adController;  // the advertisement service; lives under this object
-    engine::Ref<Gameplay> _gameplay;          // the scene's composer, run at creation
+    engine::Ref<Gameplay> _gameplay;          // the scene's composer, run at creation; none in the menu scene
 
     // Raised every frame when it has subscribers; nothing subscribes.
     engine::Event<> OnUpdate;

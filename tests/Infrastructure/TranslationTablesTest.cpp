@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -149,7 +148,26 @@ TEST(TranslationTablesTest, AReferenceToAMissingTableKeyOrLanguageIsAnErrorNamin
     EXPECT_THROW(Translations::FromCode("de"), std::runtime_error);
 }
 
-class TranslatedLabelsTest : public HudFixture {};
+class TranslatedLabelsTest : public HudFixture {
+protected:
+    // Every translated label of the loaded scene, shown or hidden, has a text in every language.
+    void ExpectEveryLanguage() {
+        for (LocalizationText* label : Engine().scene().FindObjectsOfType<LocalizationText>(true)) {
+            std::string path = label->gameObject().name;
+            for (engine::Transform* t = label->transform().Parent(); t; t = t->Parent()) path = t->gameObject().name + "/" + path;
+            EXPECT_TRUE(label->_text) << path;
+            EXPECT_TRUE(Complete(label->_translations)) << path << " lacks a language";
+        }
+    }
+};
+
+TEST_F(TranslatedLabelsTest, EveryTranslatedLabelOfTheMenuSceneHasEveryLanguage) {
+    Engine().LoadSceneNow("Menu");
+    Step();
+    EXPECT_GE(Engine().scene().FindObjectsOfType<LocalizationText>(true).size(), 10u);
+    EXPECT_EQ(Engine().scene().FindObjectsOfType<LocalizationButton>(true).size(), 3u);
+    ExpectEveryLanguage();
+}
 
 TEST_F(TranslatedLabelsTest, EveryTranslatedLabelOfTheGameplaySceneHasEveryLanguage) {
     for (bool mobile : {false, true}) {
@@ -160,19 +178,8 @@ TEST_F(TranslatedLabelsTest, EveryTranslatedLabelOfTheGameplaySceneHasEveryLangu
         const auto labels = Engine().scene().FindObjectsOfType<LocalizationText>(true);
         // The HUD, its panels, the fight zones and the death screen all bring labels.
         EXPECT_GE(labels.size(), 20u);
-        std::set<std::string> names;
-        for (LocalizationText* label : labels) {
-            std::string path = label->gameObject().name;
-            for (engine::Transform* t = label->transform().Parent(); t; t = t->Parent()) path = t->gameObject().name + "/" + path;
-            names.insert(path);
-            EXPECT_TRUE(label->_text) << path;
-            for (Language language : AllLanguages) {
-                bool found = false;
-                for (const Translation& entry : label->_translations) found |= entry.language == language && !entry.translation.empty();
-                EXPECT_TRUE(found) << path << " has no " << Translations::Code(language) << " text";
-            }
-        }
         EXPECT_EQ(Engine().scene().FindObjectsOfType<LocalizationButton>(true).size(), 3u);
+        ExpectEveryLanguage();
         const auto overlays = Engine().scene().FindObjectsOfType<AdOverlayLocalization>(true);
         ASSERT_EQ(overlays.size(), 1u);
         EXPECT_TRUE(Complete(overlays[0]->_interstitialTitle) && Complete(overlays[0]->_rewardedTitle) &&

@@ -14,6 +14,8 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/Systems.h"
+#include "src/core/EntryPoint.h"
+#include "src/core/GameManager.h"
 
 // A run of the game over a storage file that outlives the run, so a test can start a new run
 // and see what the last one stored.
@@ -58,7 +60,19 @@ protected:
         prefs.Save();
     }
 
-    void LoadGameplay() { _engine->LoadSceneNow(GameplayScene::Name); }
+    // Loads the gameplay scene as a returning player would see it: today's daily reward already
+    // claimed and the tutorial done, so no start-up panel stops the game. Only the records in
+    // memory change, before the first frame reads them; storage keeps what the test stored.
+    void LoadGameplay() {
+        LoadGameplayAsNewPlayer();
+        // A minute ago: a difference of exactly 0 reads as "never claimed".
+        const engine::DateTime claimed = engine::DateTime::FromSeconds(_engine->wallClock().UtcNow().ToSeconds() - 60);
+        EntryPoint::Instance->Progress()->rewardProgress.lastReward = engine::Culture::Current().FormatGeneral(claimed);
+        GameManager::Instance().tutorialStep = TutorialStep::Complete;
+    }
+    // Loads the gameplay scene with whatever storage holds: a first start offers the daily
+    // reward and starts the tutorial.
+    void LoadGameplayAsNewPlayer() { _engine->LoadSceneNow(GameplayScene::Name); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) _engine->Step(1.0f / 60.0f);
     }

@@ -14,6 +14,8 @@
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 #include "scenes/Translations.h"
+#include "src/DailyRewards/DailyReward.h"
+#include "src/DailyRewards/TimerReward.h"
 #include "src/Fight/FightZone.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "tests/core/GameFixture.h"
@@ -89,6 +91,11 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
                 nullptr);
             EXPECT_NE(zone.GetComponent<FightZone>(), nullptr);
         }
+    } else if (Under(file, "rewards/")) {
+        // The daily reward and the chest of world 0 are built from these.
+        BuildGameplay();
+        EXPECT_NE(engine::FindObjectOfType<DailyReward>(true), nullptr);
+        EXPECT_NE(engine::FindObjectOfType<TimerReward>(true), nullptr);
     } else if (Under(file, "worlds/") || Under(file, "ui/") || Under(file, "scenes/") || file == "sounds.json") {
         // The Gameplay scene builds its worlds, HUD, panels and sounds from these.
         BuildGameplay();

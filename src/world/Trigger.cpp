@@ -1,0 +1,3 @@
+#include "src/world/Trigger.h"
+
+void Trigger::OnTriggerEnter(engine::Collider& /*other*/) { OnEnter.Raise(); }
