@@ -63,14 +63,6 @@ const Data::EnumNames<FightZone::Difficulty>& DifficultyNames() {
     return names;
 }
 
-const Data::EnumNames<BossType>& BossNames() {
-    static const Data::EnumNames<BossType> names = {
-        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
-        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
-    };
-    return names;
-}
-
 // --- Enemy models ---------------------------------------------------------------------------
 
 // One enemy type of the enemies file.
@@ -170,7 +162,7 @@ const FieldTable<ZoneDef>& ZoneFields() {
                                   .Field("textColor", &ZoneDef::textColor, Data::Color8)
                                   .Field("defaultColor", &ZoneDef::defaultColor, Data::Color8)
                                   .Field("openColor", &ZoneDef::openColor, Data::Color8)
-                                  .Field("boss", &ZoneDef::boss, Data::Enum(BossNames()));
+                                  .Field("boss", &ZoneDef::boss, Data::Enum(FightSetup::BossNames()));
     return table;
 }
 
@@ -297,6 +289,15 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
 void RegisterFightLayoutBuilders() { Layout::Register("fightZone", BuildFightZone); }
 
 namespace FightSetup {
+
+const Data::EnumNames<BossType>& BossNames() {
+    static const Data::EnumNames<BossType> names = {
+        {"First", BossType::First}, {"Second", BossType::Second}, {"Third", BossType::Third},
+        {"Four", BossType::Four},   {"Fifth", BossType::Fifth},
+    };
+    return names;
+}
+
 
 // The panel file is a "panel" entry: built alone without a HUD, or its children built into the
 // HUD's container of that name (then the container's own keys place it).

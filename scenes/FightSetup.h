@@ -7,6 +7,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
 #include "engine/Core/Transform.h"
+#include "scenes/FieldTable.h"
+#include "src/core/BossType.h"
 
 class FightPanel;
 class GameManager;
@@ -40,6 +42,9 @@ void AddEnemyVisuals(GameManager& gameManager);
 // Index of the enemy type of that name in data/fights/Enemies.json; throws std::runtime_error
 // for an unknown name.
 int EnemyIndex(const std::string& typeName);
+
+// The bosses by the names the data gives them: "First" ... "Fifth".
+const Data::EnumNames<BossType>& BossNames();
 
 // The model template of one enemy type (an entry of data/fights/Enemies.json): a figure of
 // primitives with the enemy animator and the hit event on its root.

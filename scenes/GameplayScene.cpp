@@ -9,22 +9,23 @@
 
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
-#include "engine/Navigation/NavMeshSurface.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
-#include "scenes/Layers.h"
 #include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
+#include "scenes/ShopSetup.h"
+#include "scenes/WorldSetup.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
 #include "src/core/Gameplay.h"
+#include "src/Shop/ShopHUD.h"
 
 namespace GameplayScene {
 
@@ -98,16 +99,17 @@ void Build() {
     const nlohmann::json data = SceneData::Load("scenes/Gameplay.json");
 
     // The scene's GameManager has to wake before the service root reads it.
-    GameManager& gameManager = CreateGameManager();
+    CreateGameManager();
+    // A run that came from another scene (the menu, or this one before) keeps its first
+    // GameManager, which would otherwise point at that scene's objects, gone with it: the
+    // scene's references go to that one, and the scene's copy removes itself.
+    GameManager& gameManager = *engine::FindObjectOfType<GameManager>(true);
 
     engine::GameObject& spawn = engine::CreateGameObject("PlayerSpawn");
     const auto& spawnData = data.at("playerSpawn");
     spawn.transform().SetPositionAndRotation(SceneData::Vec3(spawnData.at("position")),
                                              engine::Mathf::Euler(SceneData::Vec3(spawnData.at("eulerAngles"))));
     gameManager.playerSpawn = &spawn.transform();
-    // A run that came from another scene (the menu, or this one before) keeps its first
-    // GameManager, which would otherwise point at that scene's spawn, gone with it.
-    if (auto* kept = engine::FindObjectOfType<GameManager>(true)) kept->playerSpawn = &spawn.transform();
 
     Gameplay& gameplay = engine::CreateGameObject("Gameplay").AddComponent<Gameplay>();
     gameplay._playerSpawn = &spawn.transform();
@@ -117,11 +119,12 @@ void Build() {
         Layout::BuildAll(data.at("environment"), nullptr);
     }
     LeaderboardSetup::Build();
-    engine::GameObject& world = engine::CreateGameObject("World0");
-    Layout::BuildAll(SceneData::LoadWorldObjects(0), &world.transform());
-    // Bots walk on what stands still: the ground and the static blocks.
-    world.AddComponent<engine::NavMeshSurface>().layerMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    WorldSetup::Build(gameManager);
     RewardsSetup::BuildDailyReward(nullptr);
+
+    engine::GameObject* pet = nullptr;
+    gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);
+    gameManager.pet = pet;
 
     CreateServiceRoot(&gameplay);
 }

@@ -19,6 +19,7 @@
 #include "scenes/DeathScreen.h"
 #include "scenes/Layers.h"
 #include "scenes/SceneData.h"
+#include "scenes/ShopSetup.h"
 #include "src/Fight/FightAnimationEvent.h"
 #include "src/player/BasicRigidBodyPush.h"
 #include "src/player/KorvellInputs.h"
@@ -46,35 +47,34 @@ constexpr const char* kMobileControlScheme = "Gamepad";
 // Where the camera rig looks from, relative to the feet (m).
 constexpr glm::vec3 kCameraRoot{0.0f, 1.5f, 0.0f};
 
-// Shirt and trousers of each skin.
-constexpr std::array<std::pair<glm::vec4, glm::vec4>, SkinCount> kSkinColors = {{
-    {glm::vec4(0.85f, 0.22f, 0.20f, 1.0f), glm::vec4(0.18f, 0.22f, 0.35f, 1.0f)},
-    {glm::vec4(0.20f, 0.50f, 0.90f, 1.0f), glm::vec4(0.15f, 0.15f, 0.18f, 1.0f)},
-    {glm::vec4(0.30f, 0.72f, 0.30f, 1.0f), glm::vec4(0.40f, 0.28f, 0.16f, 1.0f)},
-}};
-
 struct TemplateData {
     std::string inputActionsJson;
     std::shared_ptr<const engine::AnimatorController> animator;
+    std::vector<engine::FigureStyle> skinLooks;  // in the order of the skin catalogue
 };
 
 // A skin's look: a figure as tall as the capsule, posed from the character's animator.
-void AddFigure(engine::GameObject& skin, const std::pair<glm::vec4, glm::vec4>& colors) {
+void AddFigure(engine::GameObject& skin, const engine::FigureStyle& look) {
     auto& figure = skin.AddComponent<engine::ProceduralFigure>();
     figure.height = kHeight;
-    figure.style.shirt = colors.first;
-    figure.style.trousers = colors.second;
+    figure.style = look;
     // Rising and falling share one state; it reads better as a fall.
     figure.MapState("InAir", engine::FigureMotion::Fall);
 }
 
-void BuildSkins(Player& player, engine::GameObject& character) {
-    for (int i = 0; i < SkinCount; ++i) {
+void BuildSkins(Player& player, engine::GameObject& character, const std::vector<engine::FigureStyle>& looks) {
+    for (std::size_t i = 0; i < looks.size(); ++i) {
         engine::GameObject& skin = engine::CreateGameObject("Skin" + std::to_string(i), &character.transform());
-        AddFigure(skin, kSkinColors[static_cast<std::size_t>(i)]);
+        AddFigure(skin, looks[i]);
         skin.SetActive(i == 0);
         player.skins.emplace_back(&skin);
     }
+}
+
+std::vector<engine::FigureStyle> SkinLooks() {
+    std::vector<engine::FigureStyle> looks;
+    for (const ShopSetup::SkinEntry& skin : ShopSetup::LoadCatalogue().skins) looks.push_back(skin.look);
+    return looks;
 }
 
 void BuildBelt(Player& player, engine::GameObject& character) {
@@ -151,13 +151,14 @@ engine::Prefab<Player> Make() {
     auto data = std::make_shared<const TemplateData>(TemplateData{
         PlayerInputActions::ReadTableJson(),
         engine::AnimatorControllerLoader::Load(SceneData::Directory() / AnimatorFile),
+        SkinLooks(),
     });
     return engine::Prefab<Player>([data](engine::Transform* parent) -> Player& {
         engine::GameObject& root = engine::CreateGameObject("Player", parent);
         Player& player = root.AddComponent<Player>();
         player.boosterEvent = &root.AddComponent<BoosterEvent>();
         engine::GameObject& character = BuildCharacter(*data, root);
-        BuildSkins(player, character);
+        BuildSkins(player, character, data->skinLooks);
         BuildBelt(player, character);
         AttachCamera(*character.GetComponent<ThirdPersonController>());
         BindOnScreenControls(*character.GetComponent<engine::PlayerInput>());

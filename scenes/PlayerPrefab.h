@@ -19,8 +19,6 @@ namespace PlayerPrefab {
 
 // Animator controller of the character, below the data folder.
 inline constexpr const char* AnimatorFile = "animators/Player.json";
-// Number of skins the template carries, in the order of the skin catalogue.
-inline constexpr int SkinCount = 3;
 
 // Reads the template's data (input table, animator controller) once; every copy shares it.
 engine::Prefab<Player> Make();

@@ -10,6 +10,7 @@
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
+#include "scenes/WorldSetup.h"
 
 void RegisterScenes(engine::Engine& engine) {
     RegisterLayoutBuilders();
@@ -17,6 +18,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterWorldLayoutBuilders();
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
+    RegisterPortalLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();

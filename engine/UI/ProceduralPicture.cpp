@@ -121,11 +121,46 @@ void Cross(const Pen& p) {
     p.list.Line(p.P(0.18f, 0.82f), p.P(0.82f, 0.18f), p.color, p.L(0.14f));
 }
 
+void Up(const Pen& p) {
+    const glm::vec2 head[] = {p.P(0.12f, 0.28f), p.P(0.88f, 0.28f), p.P(0.5f, 0.85f)};
+    p.list.FillConvex(head, p.color);
+}
+
+void Down(const Pen& p) {
+    const glm::vec2 head[] = {p.P(0.12f, 0.72f), p.P(0.5f, 0.15f), p.P(0.88f, 0.72f)};
+    p.list.FillConvex(head, p.color);
+}
+
+void Paw(const Pen& p) {
+    p.list.FillEllipse(p.R(0.26f, 0.12f, 0.74f, 0.52f), p.color);
+    p.list.FillEllipse(p.R(0.08f, 0.48f, 0.28f, 0.72f), p.color);
+    p.list.FillEllipse(p.R(0.28f, 0.64f, 0.46f, 0.9f), p.color);
+    p.list.FillEllipse(p.R(0.54f, 0.64f, 0.72f, 0.9f), p.color);
+    p.list.FillEllipse(p.R(0.72f, 0.48f, 0.92f, 0.72f), p.color);
+}
+
+void Shirt(const Pen& p) {
+    p.list.FillRect(p.R(0.28f, 0.1f, 0.72f, 0.78f), p.color, p.L(0.04f));
+    const glm::vec2 left[] = {p.P(0.3f, 0.78f), p.P(0.08f, 0.62f), p.P(0.18f, 0.48f), p.P(0.3f, 0.56f)};
+    const glm::vec2 right[] = {p.P(0.7f, 0.78f), p.P(0.7f, 0.56f), p.P(0.82f, 0.48f), p.P(0.92f, 0.62f)};
+    p.list.FillConvex(left, p.color);
+    p.list.FillConvex(right, p.color);
+    const glm::vec4 collar{p.color.x * 0.6f, p.color.y * 0.6f, p.color.z * 0.6f, p.color.w};
+    p.list.FillEllipse(p.R(0.42f, 0.7f, 0.58f, 0.84f), collar);
+}
+
+void Belt(const Pen& p) {
+    p.list.FillRect(p.R(0.04f, 0.38f, 0.96f, 0.62f), p.color, p.L(0.04f));
+    const glm::vec4 buckle{1.0f, 0.84f, 0.3f, p.color.w};
+    p.list.StrokeRect(p.R(0.38f, 0.28f, 0.62f, 0.72f), buckle, p.L(0.07f), p.L(0.03f));
+}
+
 const std::map<std::string, PictureFunction, std::less<>>& Registry() {
     static const std::map<std::string, PictureFunction, std::less<>> registry = {
         {"rounded", Rounded}, {"circle", Circle}, {"ring", Ring},   {"arrow", Arrow}, {"cup", Cup},
         {"star", Star},       {"pause", Pause},   {"gear", Gear},   {"hand", Hand},   {"lock", Lock},
-        {"plus", Plus},       {"check", Check},   {"cross", Cross},
+        {"plus", Plus},       {"check", Check},   {"cross", Cross}, {"up", Up},         {"down", Down},
+        {"paw", Paw},         {"shirt", Shirt},   {"belt", Belt},
     };
     return registry;
 }

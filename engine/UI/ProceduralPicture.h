@@ -14,7 +14,8 @@ class UiDrawList;
 
 // The UI's pictures, drawn by code from a name and stretched to fill a rectangle:
 // "rounded" (rectangle with round corners), "circle", "ring", "arrow" (pointing right), "cup",
-// "star", "pause", "gear", "hand", "lock", "plus", "check" and "cross". An empty or unknown
+// "star", "pause", "gear", "hand", "lock", "plus", "check", "cross", "up", "down", "paw", "shirt"
+// and "belt". An empty or unknown
 // name draws a plain rectangle.
 class ProceduralPicture {
 public:

@@ -56,7 +56,3 @@ void GameManager::CompleteBoss(BossType bossType) {
     OnBossCompleted.Raise(bossType);
 }
 
-void GameManager::LoadVisual() {
-    UpdateImpactForceText();
-    UpdateCupCounterText();
-}

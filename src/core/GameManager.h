@@ -16,7 +16,9 @@
 
 class HUD;
 class Player;
+class ShopHUD;
 class ThirdPersonController;
+class World;
 
 // The central game state: economy, items, progression and the live scene objects others need.
 // One instance survives scene loads.
@@ -75,6 +77,8 @@ public:
     engine::Ref<Player> player;                    // the player avatar
 
     // Items.
+    static constexpr std::int32_t NothingWorn = -1;  // an equipped id after an unequip: no item
+    engine::Ref<ShopHUD> shopHUD;                  // the shop overlay with its three panels
     std::vector<std::int32_t> beltsPurchased;      // in order of purchase
     std::int32_t beltCurrentEquipSkin = 0;
     std::vector<std::int32_t> petsPurchased;
@@ -84,6 +88,7 @@ public:
     std::int32_t skinsCurrentEquipSkin = 0;
 
     // Progression.
+    std::vector<engine::Ref<World>> world;         // the world roots in index order; one is shown
     std::int32_t indexCurrentWorld = 0;
     std::vector<engine::Prefab<engine::GameObject>> enemyVisual;  // enemy models by index
     std::vector<BossType> completedBosses;        // each once, in order of the first win
@@ -115,8 +120,20 @@ public:
     // Reads "GameData" into the fields; keeps them when there is no record.
     void LoadData();
 
-    // Draws the counters and restores what the saved state shows.
+    // Draws the counters and restores what the saved state shows: the world, the items.
     void LoadVisual();
+    // Shows the model of the pet at position id in the pet panel.
+    void SetPet(std::int32_t id);
+    // Hides every world, then opens the one at indexWorld and plays the teleport sound. An index
+    // outside the world list is refused with a warning.
+    void Travel(std::int32_t indexWorld);
+    // Hides every world root, in index order.
+    void CloseAllLevel();
+    // Puts the player at the spawn point, shows the world with its welcome panel, pauses the
+    // controller and saves "GameData".
+    void OpenWorld(std::int32_t indexWorld);
+    // Back to a fresh economy, no items but skin 0, world 0 and no bosses; keeps the tutorial step.
+    void StartNewGame();
 
     // The big-number text: plain up to 999, then one decimal and K, M, B or T.
     static std::string SimplifyLongString(std::int64_t value);
@@ -127,6 +144,16 @@ private:
     static constexpr const char* Key = "GameData";
 
     void UpdateHud();
+    // Shows the saved world instead of world 0.
+    void LoadWorld();
+    // Marks the bought and worn items and puts the worn ones on the avatar.
+    void LoadSkin();
+    void LoadBelts();
+    void LoadPets();
+    void LoadSkins();
+    // Switches the controller off, moves the player to the spawn point and switches it on.
+    void MovePlayerToSpawn();
+    bool IsWorldIndex(std::int32_t indexWorld) const;
     GameData ToGameData() const;
     void FromGameData(GameData data);
 

@@ -12,6 +12,7 @@
 #include "engine/UI/Button.h"
 #include "scenes/DeathScreen.h"
 #include "scenes/Layers.h"
+#include "scenes/ShopSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
@@ -95,7 +96,7 @@ TEST_F(PlayerSpawnTest, RunWiresTheSpawnedPlayerIntoTheGameState) {
     EXPECT_FLOAT_EQ(controller._controller->height(), 1.8f);
     EXPECT_FLOAT_EQ(controller._controller->radius(), 0.35f);
     // The skins and the belt: the first skin shows, the belt waits for a purchase.
-    ASSERT_EQ(player.skins.size(), 3u);
+    ASSERT_EQ(player.skins.size(), ShopSetup::LoadCatalogue().skins.size());
     EXPECT_TRUE(player.skins[0]->ActiveSelf());
     EXPECT_FALSE(player.skins[1]->ActiveSelf());
     EXPECT_FALSE(player.belt->ActiveSelf());

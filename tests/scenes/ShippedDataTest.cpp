@@ -17,6 +17,7 @@
 #include "src/DailyRewards/DailyReward.h"
 #include "src/DailyRewards/TimerReward.h"
 #include "src/Fight/FightZone.h"
+#include "src/Shop/ShopHUD.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "tests/core/GameFixture.h"
 
@@ -91,6 +92,10 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
                 nullptr);
             EXPECT_NE(zone.GetComponent<FightZone>(), nullptr);
         }
+    } else if (Under(file, "shop/")) {
+        // The shop overlay holds one item per good of the catalogue.
+        BuildGameplay();
+        EXPECT_NE(engine::FindObjectOfType<ShopHUD>(true), nullptr);
     } else if (Under(file, "rewards/")) {
         // The daily reward and the chest of world 0 are built from these.
         BuildGameplay();
