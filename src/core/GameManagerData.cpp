@@ -30,7 +30,7 @@ GameManager::GameData::GameData(std::int64_t impactForce, std::int32_t impactFor
 
 namespace {
 
-// Ids and counts are never negative; the game writes none.
+// Counts are never negative; the game writes none.
 void KeepNotNegative(std::int32_t& value, std::int32_t fallback, const char* field) {
     if (value >= 0) return;
     StoredRecord::WarnOutOfRange("GameData", std::string(field) + " " + std::to_string(value) +
@@ -38,26 +38,12 @@ void KeepNotNegative(std::int32_t& value, std::int32_t fallback, const char* fie
     value = fallback;
 }
 
-void DropNegativeIds(std::vector<std::int32_t>& ids, const char* field) {
-    const auto removed = std::erase_if(ids, [](std::int32_t id) { return id < 0; });
-    if (removed > 0)
-        StoredRecord::WarnOutOfRange("GameData", std::string(field) + ": " + std::to_string(removed) +
-                                                     " negative id(s) dropped");
-}
-
 // Stored values outside their ranges are read as valid ones, each with a warning, so nothing
-// indexes out of range later. (World and equipped ids are checked against the scene's lists
-// when they are restored.)
+// indexes out of range later. (World and item ids are checked against the scene's lists when
+// they are restored, where "nothing worn" is a negative id.)
 void KeepInRange(GameManager::GameData& data) {
     const GameManager::GameData defaults;
     KeepNotNegative(data.cupCounter, defaults.cupCounter, "cupCounter");
-    KeepNotNegative(data.beltCurrentEquipSkin, defaults.beltCurrentEquipSkin, "beltCurrentEquipSkin");
-    KeepNotNegative(data.petCurrentEquipSkin, defaults.petCurrentEquipSkin, "petCurrentEquipSkin");
-    KeepNotNegative(data.skinsCurrentEquipSkin, defaults.skinsCurrentEquipSkin, "skinsCurrentEquipSkin");
-    KeepNotNegative(data.indexCurrentWorld, defaults.indexCurrentWorld, "indexCurrentWorld");
-    DropNegativeIds(data.beltsPurchased, "beltsPurchased");
-    DropNegativeIds(data.petsPurchased, "petsPurchased");
-    DropNegativeIds(data.skinsPurchased, "skinsPurchased");
 
     const auto unknown = std::erase_if(data.completedBosses, [](BossType boss) { return !IsKnownBoss(boss); });
     if (unknown > 0)

@@ -147,22 +147,6 @@ TEST_F(GameDataTest, StoredValuesOutsideTheirRangesAreReadAsValidOnesWithAWarnin
              EXPECT_EQ(gm.completedBosses, (std::vector<BossType>{BossType::Third, BossType::First}));
          }},
         {R"({"cupCounter":-5})", [](const GameManager& gm) { EXPECT_EQ(gm.cupCounter, 0); }},
-        {R"({"beltCurrentEquipSkin":-1,"petCurrentEquipSkin":-2})",
-         [](const GameManager& gm) {
-             EXPECT_EQ(gm.beltCurrentEquipSkin, 0);
-             EXPECT_EQ(gm.petCurrentEquipSkin, 0);
-         }},
-        {R"({"skinsCurrentEquipSkin":-1,"indexCurrentWorld":-2})",
-         [](const GameManager& gm) {
-             EXPECT_EQ(gm.skinsCurrentEquipSkin, 0);
-             EXPECT_EQ(gm.indexCurrentWorld, 0);
-         }},
-        {R"({"beltsPurchased":[1,-4],"petsPurchased":[-1],"skinsPurchased":[0,-9,2]})",
-         [](const GameManager& gm) {
-             EXPECT_EQ(gm.beltsPurchased, (std::vector<std::int32_t>{1}));
-             EXPECT_TRUE(gm.petsPurchased.empty());
-             EXPECT_EQ(gm.skinsPurchased, (std::vector<std::int32_t>{0, 2}));
-         }},
     };
     for (const auto& c : cases) {
         NewRun();
