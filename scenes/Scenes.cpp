@@ -7,6 +7,7 @@
 #include "scenes/LayoutBuilders.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardsSetup.h"
+#include "scenes/ShopSetup.h"
 #include "scenes/TrainingSetup.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "scenes/WorldLayoutBuilders.h"
@@ -19,6 +20,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterFightLayoutBuilders();
     RegisterTrainingLayoutBuilders();
     RegisterPortalLayoutBuilders();
+    RegisterShopLayoutBuilders();
     RegisterRewardsLayoutBuilders();
     RegisterBotLayoutBuilders();
     RegisterCourseLayoutBuilders();

@@ -1,27 +1,37 @@
 #include "scenes/ShopSetup.h"
 
 #include <filesystem>
+#include <array>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Core/SceneApi.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/ScrollList.h"
 #include "engine/UI/Text.h"
+#include "scenes/Layers.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 #include "scenes/Translations.h"
 #include "scenes/UiLayoutBuilders.h"
 #include "src/Shop/BeltSkinShop.h"
 #include "src/Shop/BeltSkinShopItem.h"
+#include "src/core/GameManager.h"
 #include "src/Shop/PetFollower.h"
 #include "src/Shop/PetSkinShop.h"
 #include "src/Shop/PetSkinShopItem.h"
+#include "src/Shop/Shop.h"
 #include "src/Shop/ShopHUD.h"
+#include "src/Shop/ShopZoneTrigger.h"
 #include "src/Shop/SkinShop.h"
 #include "src/Shop/SkinShopItem.h"
+#include "src/Shop/SkinShopTrigger.h"
 
 namespace ShopSetup {
 
@@ -244,6 +254,166 @@ SkinShop& BuildSkins(const OverlayDef& layout, const Catalogue& catalogue, engin
     return shop;
 }
 
+// --- Shop spots ----------------------------------------------------------------------------
+
+struct Pose {
+    glm::vec3 position{0.0f};
+    glm::vec3 eulerAngles{0.0f};
+};
+
+const FieldTable<Pose>& PoseFields() {
+    static const auto table = FieldTable<Pose>().Field("position", &Pose::position).Field("eulerAngles", &Pose::eulerAngles);
+    return table;
+}
+
+struct Box {
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+};
+
+const FieldTable<Box>& BoxFields() {
+    static const auto table = FieldTable<Box>().Field("position", &Box::position).Field("size", &Box::size);
+    return table;
+}
+
+// The parts of every spot, from data/ui/ShopSpot.json.
+struct SpotTemplates {
+    json stall, booth, label;
+    Pose boothEnter, boothExit;
+    Box boothTrigger, trigger;
+    float ringDiameter = 2.6f;  // (m)
+    glm::vec3 ringPosition{0.0f, 0.02f, 1.6f};
+};
+
+const SpotTemplates& Spot() {
+    static const auto fields = FieldTable<SpotTemplates>()
+                                   .Required("stall", &SpotTemplates::stall, Data::List)
+                                   .Required("booth", &SpotTemplates::booth, Data::List)
+                                   .Required("label", &SpotTemplates::label)
+                                   .Nested("boothEnter", &SpotTemplates::boothEnter, PoseFields())
+                                   .Nested("boothExit", &SpotTemplates::boothExit, PoseFields())
+                                   .Nested("boothTrigger", &SpotTemplates::boothTrigger, BoxFields())
+                                   .Nested("trigger", &SpotTemplates::trigger, BoxFields())
+                                   .Field("ringDiameter", &SpotTemplates::ringDiameter)
+                                   .Field("ringPosition", &SpotTemplates::ringPosition);
+    return SceneData::ReadCached(SpotFile, fields);
+}
+
+struct SpotDef {
+    std::string name = "Shop";
+    Layout::Placement placement;
+    Shop::ShopType shopType = Shop::ShopType::Belt;
+    glm::u8vec4 defaultColor{255, 255, 255, 200};
+    glm::u8vec4 openColor{90, 225, 110, 230};
+    json roofColor = json::array({220, 70, 60});
+    bool booth = false;
+};
+
+const Data::EnumNames<Shop::ShopType>& ShopTypeNames() {
+    static const Data::EnumNames<Shop::ShopType> names = {
+        {"Belt", Shop::ShopType::Belt}, {"Pet", Shop::ShopType::Pet}, {"Skin", Shop::ShopType::Skin}};
+    return names;
+}
+
+const char* KindName(Shop::ShopType type) {
+    switch (type) {
+        case Shop::ShopType::Pet: return "Pet";
+        case Shop::ShopType::Skin: return "Skin";
+        default: return "Belt";
+    }
+}
+
+engine::GameObject& PoseMarker(const char* name, engine::Transform& parent, const Pose& pose) {
+    engine::GameObject& marker = engine::CreateGameObject(name, &parent);
+    marker.transform().SetLocalPosition(pose.position);
+    marker.transform().SetLocalRotation(engine::Mathf::Euler(pose.eulerAngles));
+    return marker;
+}
+
+engine::GameObject& TriggerVolume(engine::Transform& parent, const Box& box) {
+    engine::GameObject& trigger = engine::CreateGameObject("Trigger", &parent);
+    trigger.layer = Layers::Trigger;
+    trigger.transform().SetLocalPosition(box.position);
+    auto& volume = trigger.AddComponent<engine::BoxCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetSize(box.size);
+    return trigger;
+}
+
+// Entering the booth opens its shop; whichever close button then closes the shop lets the
+// player out after the shop has closed.
+void BindBooth(SkinShopTrigger& booth, Shop& shop) {
+    const engine::Ref<SkinShopTrigger> boothRef = &booth;
+    auto letOut = std::make_shared<engine::Callback<>>();
+    const auto quitButtons = [] {
+        ShopHUD& hud = *GameManager::Instance().shopHUD;
+        return std::array<engine::Button*, 3>{hud.beltSkinShop->quitButton.Get(), hud.petSkinShop->quitButton.Get(),
+                                              hud.skinShop->quitButton.Get()};
+    };
+    *letOut = engine::Callback<>([boothRef, letOut = std::weak_ptr(letOut), quitButtons] {
+        for (engine::Button* button : quitButtons())
+            if (auto callback = letOut.lock()) button->onClick.Unsubscribe(*callback);
+        if (boothRef) boothRef->ExitShop();
+    });
+    booth.OnShopEnter.Subscribe([letOut, quitButtons, &shop] {
+        shop.OpenShop();
+        for (engine::Button* button : quitButtons()) button->onClick.Subscribe(*letOut);
+    });
+}
+
+engine::GameObject& BuildSpot(const json& entry, engine::Transform* parent) {
+    static const auto fields = Layout::Fields<SpotDef>()
+                                   .Field("name", &SpotDef::name)
+                                   .Include(Layout::PlacementFields(), &SpotDef::placement)
+                                   .Field("shopType", &SpotDef::shopType, Data::Enum(ShopTypeNames()))
+                                   .Nested("colors", FieldTable<SpotDef>()
+                                                         .Field("default", &SpotDef::defaultColor, Data::Color8)
+                                                         .Field("open", &SpotDef::openColor, Data::Color8))
+                                   .Field("roofColor", &SpotDef::roofColor, [](const json& value) {
+                                       Data::Color(value);  // refused unless it reads as a colour
+                                       return value;
+                                   })
+                                   .Field("booth", &SpotDef::booth);
+    const SpotDef def = fields.Read(entry);
+    const SpotTemplates& templates = Spot();
+    engine::ConstructionScope scope(engine::CurrentScene());
+    const SceneData::FileScope file(SpotFile);
+
+    engine::GameObject& object = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(object);
+    for (json part : def.booth ? templates.booth : templates.stall) {
+        if (part.value("name", "") == "Roof") part["color"] = def.roofColor;
+        Layout::Build(part, &object.transform());
+    }
+
+    Shop& shop = object.AddComponent<Shop>();
+    shop.shopType = def.shopType;
+    shop.defaultColor = def.defaultColor;
+    shop.openColor = def.openColor;
+    engine::GameObject& ring = engine::CreateGameObject("Ring", &object.transform());
+    ring.transform().SetLocalPosition(templates.ringPosition);
+    ring.transform().SetLocalScale({templates.ringDiameter, 1.0f, templates.ringDiameter});
+    auto& ringRenderer = ring.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Ring);
+    ringRenderer.castShadow = false;
+    shop.circle = &ringRenderer;
+
+    engine::GameObject& sign = Layout::Build(templates.label, &object.transform());
+    Translations::Attach(FindByPath(sign, "Name"), FindComponent<engine::Text>(sign, "Name"),
+                         std::string("Shop/") + KindName(def.shopType) + "Spot");
+
+    if (def.booth) {
+        engine::GameObject& trigger = TriggerVolume(object.transform(), templates.boothTrigger);
+        auto& booth = trigger.AddComponent<SkinShopTrigger>();
+        booth.SetPoses(PoseMarker("Enter", object.transform(), templates.boothEnter).transform(),
+                       PoseMarker("Exit", object.transform(), templates.boothExit).transform());
+        BindBooth(booth, shop);
+    } else {
+        auto& zone = TriggerVolume(object.transform(), templates.trigger).AddComponent<ShopZoneTrigger>();
+        zone.OnEnter.Subscribe(&shop, &Shop::OpenShop);
+    }
+    return object;
+}
+
 }  // namespace
 
 const Catalogue& LoadCatalogue() {
@@ -277,3 +447,5 @@ ShopHUD& Build(engine::Transform* parent, engine::GameObject*& petRoot) {
 }
 
 }  // namespace ShopSetup
+
+void RegisterShopLayoutBuilders() { Layout::Register("shop", ShopSetup::BuildSpot); }

@@ -12,12 +12,20 @@
 
 class ShopHUD;
 
+// Registers the layout kind "shop": a shop spot. Fields: "name", "position", "eulerAngles" (the
+// spot faces its +z side), "shopType" ("Belt", "Pet" or "Skin"; "Belt"), "colors": {"default",
+// "open"} (the marker, 0..255 RGBA), "roofColor" (0..255), "booth" (a booth that parks the player
+// inside while the shop is open instead of a stall; false). Entering the spot's trigger opens the
+// shop; closing a booth's shop lets the player out.
+void RegisterShopLayoutBuilders();
+
 // Builds the shops from data/: the catalogue, the shop overlay with its three panels, the pet
 // models and the avatar's skin looks.
 namespace ShopSetup {
 
 inline constexpr const char* CatalogueFile = "shop/Catalogue.json";
 inline constexpr const char* OverlayFile = "ui/ShopHud.json";
+inline constexpr const char* SpotFile = "ui/ShopSpot.json";
 
 struct PetEntry {
     PetData data;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Animation/IAnimationEventHandler.h"
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Animation/StateMachineBehaviourRegistry.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -310,7 +311,8 @@ bool Animator::SendEvent(const AnimationEvent& event, const Guard& guard) {
     for (const Ref<Component>& handler : handlers) {
         Component* component = handler.Get();
         if (!component || component->IsDestroyed()) continue;
-        dynamic_cast<IAnimationEventHandler*>(component)->OnAnimationEvent(event);
+        ErrorPolicy::Call(component, ErrorPolicy::Step::AnimationEvent,
+                          [&] { dynamic_cast<IAnimationEventHandler*>(component)->OnAnimationEvent(event); });
         if (!guard.Running()) return false;
     }
     return true;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
 
@@ -62,6 +64,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend void ErrorPolicy::Report(const Object*, ErrorPolicy::Step) noexcept;
 
     GameObject* _owner = nullptr;
     bool _enabled = true;
@@ -70,6 +73,7 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _waitingForConstruction = false;
+    mutable std::uint32_t _failedSteps = 0;  // steps already logged as failed (ErrorPolicy)
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Core/Object.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ public:
         c._target = target;
         std::memcpy(c._method, &method, std::min(sizeof(method), sizeof(c._method)));
         if constexpr (std::is_base_of_v<Object, T>) {
+            c._owner = static_cast<const Object*>(target);
             std::weak_ptr<char> life = static_cast<const Object*>(target)->LifeToken();
             c._function = [target, method, life](Args... args) {
                 if (!life.expired()) (target->*method)(args...);
@@ -49,6 +51,9 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(_function); }
 
+    // The scene object a member function is bound to; none for any other callable.
+    const Object* Owner() const { return _owner; }
+
     friend bool operator==(const Callback& a, const Callback& b) {
         if (a._target || b._target)
             return a._target == b._target && std::memcmp(a._method, b._method, sizeof(a._method)) == 0;
@@ -63,6 +68,7 @@ private:
 
     std::function<void(Args...)> _function;
     const void* _target = nullptr;
+    const Object* _owner = nullptr;
     char _method[2 * sizeof(void*)] = {};
     std::uint64_t _id = 0;
 };
@@ -98,11 +104,13 @@ public:
         Unsubscribe(CallbackType::Bind(target, method));
     }
 
-    // Calls every callback, in subscription order; does nothing without subscribers.
+    // Calls every callback, in subscription order; does nothing without subscribers. A callback
+    // that throws is logged (see ErrorPolicy) and the next one is called.
     void Raise(Args... args) const {
         if (_callbacks.empty()) return;
         const std::vector<CallbackType> snapshot = _callbacks;
-        for (const CallbackType& callback : snapshot) callback(args...);
+        for (const CallbackType& callback : snapshot)
+            ErrorPolicy::Call(callback.Owner(), ErrorPolicy::Step::Listener, [&] { callback(args...); });
     }
 
     // Number of subscribed callbacks.

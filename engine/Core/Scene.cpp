@@ -1,12 +1,9 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
-#include <exception>
-#include <string>
-#include <typeinfo>
 
 #include "engine/Core/Engine.h"
-#include "engine/Log/Log.h"
+#include "engine/Core/ErrorPolicy.h"
 
 namespace engine {
 
@@ -54,7 +51,7 @@ void Scene::Wake(Component& c) {
     if (c._destroyed || c._waitingForConstruction || !c._owner->ActiveInHierarchy()) return;
     if (!c._awoken) {
         c._awoken = true;
-        c.Awake();
+        ErrorPolicy::Call(&c, ErrorPolicy::Step::Awake, [&] { c.Awake(); });
     }
     if (c._enabled && c._owner->ActiveInHierarchy()) DeliverEnable(c);
 }
@@ -62,13 +59,13 @@ void Scene::Wake(Component& c) {
 void Scene::DeliverEnable(Component& c) {
     if (c._enableDelivered || c._destroyed) return;
     c._enableDelivered = true;
-    c.OnEnable();
+    ErrorPolicy::Call(&c, ErrorPolicy::Step::OnEnable, [&] { c.OnEnable(); });
 }
 
 void Scene::DeliverDisable(Component& c) {
     if (!c._enableDelivered) return;
     c._enableDelivered = false;
-    c.OnDisable();
+    ErrorPolicy::Call(&c, ErrorPolicy::Step::OnDisable, [&] { c.OnDisable(); });
 }
 
 void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
@@ -125,7 +122,7 @@ void Scene::DestroyImmediate(GameObject& object) {
             Component& c = *o._components[i];
             if (c._destroyed) continue;
             c._destroyed = true;
-            if (c._awoken) c.OnDestroy();
+            if (c._awoken) ErrorPolicy::Call(&c, ErrorPolicy::Step::OnDestroy, [&] { c.OnDestroy(); });
             // After the destroy step, so nothing it started outlives the component.
             _engine.scheduler().StopAll(c);
             _engine.scheduler().CancelAllInvokes(c);
@@ -145,7 +142,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c._destroyed) return;
     DeliverDisable(c);
     c._destroyed = true;
-    if (c._awoken) c.OnDestroy();
+    if (c._awoken) ErrorPolicy::Call(&c, ErrorPolicy::Step::OnDestroy, [&] { c.OnDestroy(); });
     _engine.scheduler().StopAll(c);
     _engine.scheduler().CancelAllInvokes(c);
     // The memory goes at the next compaction, once nothing lists it.
@@ -192,7 +189,7 @@ void Scene::RunStarts() {
         Component* c = _components[i];
         if (c->_destroyed || c->_started || !c->_awoken || c->_waitingForConstruction || !c->IsLive()) continue;
         c->_started = true;
-        c->Start();
+        ErrorPolicy::Call(c, ErrorPolicy::Step::Start, [c] { c->Start(); });
     }
 }
 
@@ -200,7 +197,7 @@ void Scene::RunUpdates() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c->_started && c->IsLive()) c->Update();
+        if (c->_started && c->IsLive()) ErrorPolicy::Call(c, ErrorPolicy::Step::Update, [c] { c->Update(); });
     }
 }
 
@@ -211,12 +208,7 @@ void Scene::Broadcast(const std::function<void(Component&)>& notice) {
         Component* c = _components[i];
         if (!c->_awoken || !c->IsLive()) continue;
         // One component's failure must not keep the others from hearing it (saving on quit).
-        try {
-            notice(*c);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("application notice to ") + typeid(*c).name() + " on \"" + c->_owner->name +
-                       "\" failed: " + error.what());
-        }
+        ErrorPolicy::Call(c, ErrorPolicy::Step::Notice, [&] { notice(*c); });
     }
 }
 
@@ -224,7 +216,8 @@ void Scene::RunLateUpdates() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c->_started && c->IsLive()) c->LateUpdate();
+        if (c->_started && c->IsLive())
+            ErrorPolicy::Call(c, ErrorPolicy::Step::LateUpdate, [c] { c->LateUpdate(); });
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/Core/Component.h"
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Log/Log.h"
 
 namespace engine {
@@ -153,6 +155,7 @@ void Scheduler::Step(const TimeState& time) {
         Delayed& d = _delayed[i];
         if (d.cancelled || d.frame >= time.frameCount || time.time < d.dueAt) continue;
         std::function<void()> call = d.call;
+        const Component* owner = d.owner;
         if (d.repeat > 0.0f) {
             d.dueAt += d.repeat;
             d.frame = time.frameCount;
@@ -160,7 +163,8 @@ void Scheduler::Step(const TimeState& time) {
             d.cancelled = true;
             if (--_delayedByOwner[d.owner] == 0) _delayedByOwner.erase(d.owner);
         }
-        call();  // may add to _delayed; `d` is not used past here
+        // May add to _delayed; `d` is not used past here.
+        ErrorPolicy::Call(owner, ErrorPolicy::Step::DelayedCall, call);
     }
 
     const std::size_t count = _entries.size();

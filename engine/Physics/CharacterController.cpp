@@ -8,6 +8,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Physics/CharacterMotor.h"
 #include "engine/Physics/ComponentCalls.h"
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Physics/ControllerColliderHit.h"
 #include "engine/Physics/IControllerColliderHitHandler.h"
 #include "engine/Physics/PhysicsSystem.h"
@@ -110,7 +111,10 @@ CollisionFlags CharacterController::Move(glm::vec3 motion) {
         if (!self || !IsLive()) break;
         CallLiveHandlers<IControllerColliderHitHandler>(
             gameObject(), [&] { return self && IsLive(); },
-            [&](IControllerColliderHitHandler& handler) { handler.OnControllerColliderHit(hit); });
+            [&](IControllerColliderHitHandler& handler) {
+                ErrorPolicy::Call(dynamic_cast<const Object*>(&handler), ErrorPolicy::Step::ColliderHit,
+                                  [&] { handler.OnControllerColliderHit(hit); });
+            });
     }
     return _collisionFlags;
 }

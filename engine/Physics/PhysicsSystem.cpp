@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Core/Engine.h"
 #include "engine/Physics/Bullet/BulletConvert.h"
 #include "engine/Physics/Bullet/BulletQueries.h"
@@ -208,10 +209,12 @@ void PhysicsSystem::Deliver(const TriggerCall& call) {
     };
     auto tell = [&](Collider& about) {
         return [&](ITriggerHandler& handler) {
-            if (call.enter)
-                handler.OnTriggerEnter(about);
-            else
-                handler.OnTriggerExit(about);
+            ErrorPolicy::Call(dynamic_cast<const Object*>(&handler), ErrorPolicy::Step::Trigger, [&] {
+                if (call.enter)
+                    handler.OnTriggerEnter(about);
+                else
+                    handler.OnTriggerExit(about);
+            });
         };
     };
     CallLiveHandlers<ITriggerHandler>(trigger->gameObject(), keepGoing, tell(*other));

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/Core/ErrorPolicy.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/CanvasWalker.h"
@@ -37,7 +38,8 @@ template <class Handler, class Call>
 void Execute(GameObject* object, Call call) {
     if (!object) return;
     for (Handler* handler : HandlersOn<Handler>(*object))
-        if (dynamic_cast<Component*>(handler)->IsLive()) call(*handler);
+        if (auto* component = dynamic_cast<Component*>(handler); component->IsLive())
+            ErrorPolicy::Call(component, ErrorPolicy::Step::Pointer, [&] { call(*handler); });
 }
 
 }  // namespace

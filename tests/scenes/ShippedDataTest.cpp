@@ -69,8 +69,10 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         // Every text of the table in every language.
         const std::string table = fs::path(file).stem().string();
         const json texts = SceneData::Load(file);
-        for (const auto& [key, text] : texts.items())
-            if (!key.starts_with('_')) EXPECT_EQ(Translations::Get(table + "/" + key).size(), 3u) << key;
+        for (const auto& [key, text] : texts.items()) {
+            if (key.starts_with('_')) continue;
+            EXPECT_EQ(Translations::Get(table + "/" + key).size(), 3u) << key;
+        }
     } else if (file == "ads.json") {
         EXPECT_NO_THROW(engine::AdsSettingsJson::Read(SceneData::Load(file)));
     } else if (file == "ui/TrainingMachine.json") {
