@@ -1,6 +1,7 @@
 #include "scenes/BotSetup.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/UI/Text.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 #include "scenes/UiLayoutBuilders.h"
@@ -48,14 +50,6 @@ struct AgentDef {
     float stoppingDistance = 0.3f;  // (m)
     float radius = 0.4f;            // (m)
 
-    static AgentDef From(const json& entry, AgentDef def) {
-        def.speed = entry.value("speed", def.speed);
-        def.acceleration = entry.value("acceleration", def.acceleration);
-        def.stoppingDistance = entry.value("stoppingDistance", def.stoppingDistance);
-        def.radius = entry.value("radius", def.radius);
-        return def;
-    }
-
     engine::NavMeshAgent& AddTo(engine::GameObject& object) const {
         auto& agent = object.AddComponent<engine::NavMeshAgent>();
         agent.SetSpeed(speed);
@@ -66,15 +60,38 @@ struct AgentDef {
     }
 };
 
+const FieldTable<AgentDef>& AgentFields() {
+    static const auto table = FieldTable<AgentDef>()
+                                  .Field("speed", &AgentDef::speed)
+                                  .Field("acceleration", &AgentDef::acceleration)
+                                  .Field("stoppingDistance", &AgentDef::stoppingDistance)
+                                  .Field("radius", &AgentDef::radius);
+    return table;
+}
+
 // A figure's colours; missing ones keep the figure's defaults.
+struct LookDef {
+    std::optional<glm::vec4> skin, shirt, trousers, shoes, accent;
+
+    engine::FigureStyle Style() const {
+        engine::FigureStyle style;
+        if (skin) style.skin = *skin;
+        if (shirt) style.shirt = *shirt;
+        if (trousers) style.trousers = *trousers;
+        if (shoes) style.shoes = *shoes;
+        if (accent) style.accent = *accent;
+        return style;
+    }
+};
+
 engine::FigureStyle Look(const json& look) {
-    engine::FigureStyle style;
-    if (look.contains("skin")) style.skin = Layout::Color(look["skin"]);
-    if (look.contains("shirt")) style.shirt = Layout::Color(look["shirt"]);
-    if (look.contains("trousers")) style.trousers = Layout::Color(look["trousers"]);
-    if (look.contains("shoes")) style.shoes = Layout::Color(look["shoes"]);
-    if (look.contains("accent")) style.accent = Layout::Color(look["accent"]);
-    return style;
+    static const auto table = FieldTable<LookDef>()
+                                  .Field("skin", &LookDef::skin, Data::Color)
+                                  .Field("shirt", &LookDef::shirt, Data::Color)
+                                  .Field("trousers", &LookDef::trousers, Data::Color)
+                                  .Field("shoes", &LookDef::shoes, Data::Color)
+                                  .Field("accent", &LookDef::accent, Data::Color);
+    return table.Read(look).Style();
 }
 
 engine::GameObject& Figure(const std::string& name, const json& look, float height, engine::Transform& parent) {
@@ -85,34 +102,50 @@ engine::GameObject& Figure(const std::string& name, const json& look, float heig
     return object;
 }
 
-// The children of the group named `name` beside the entry (under the same parent).
-std::vector<engine::Ref<engine::Transform>> PointsOf(const json& entry, const char* key, engine::Transform* parent) {
+// The children of the group named `group` beside the entry (under the same parent).
+std::vector<engine::Ref<engine::Transform>> PointsOf(const std::string& bot, const std::optional<std::string>& group,
+                                                     const char* key, engine::Transform* parent) {
     std::vector<engine::Ref<engine::Transform>> result;
-    if (!entry.contains(key)) return result;
-    const std::string name = entry[key].get<std::string>();
-    engine::Transform* group = parent ? parent->Find(name) : nullptr;
-    if (!group) throw std::runtime_error(std::string("bot \"") + entry.value("name", "Bot") + "\": no group \"" + name +
-                                         "\" for \"" + key + "\" (list it before the bots)");
-    for (engine::Transform* child : group->Children()) result.emplace_back(child);
+    if (!group) return result;
+    engine::Transform* found = parent ? parent->Find(*group) : nullptr;
+    if (!found)
+        throw std::runtime_error("bot \"" + bot + "\": no group \"" + *group + "\" for \"" + key +
+                                 "\" (list it before the bots)");
+    for (engine::Transform* child : found->Children()) result.emplace_back(child);
     return result;
 }
 
+struct PointsDef {
+    std::string name = "Points";
+    std::optional<std::string> tag;
+    Layout::Placement placement;
+    std::vector<glm::vec3> points;                 // world positions of the children
+    bool posts = false;                            // marks each point with a training post
+    glm::vec4 color{0.75f, 0.2f, 0.15f, 1.0f};     // of the posts
+};
+
 engine::GameObject& BuildPoints(const json& entry, engine::Transform* parent) {
-    engine::GameObject& group = engine::CreateGameObject(entry.value("name", "Points"), parent);
-    group.tag = entry.value("tag", group.tag);
-    Layout::Place(group, entry);
-    const bool posts = entry.value("posts", false);
-    const glm::vec4 postColor = entry.contains("color") ? Layout::Color(entry["color"]) : glm::vec4(0.75f, 0.2f, 0.15f, 1.0f);
+    static const auto fields = Layout::Fields<PointsDef>()
+                                   .Field("name", &PointsDef::name)
+                                   .Field("tag", &PointsDef::tag)
+                                   .Include(Layout::PlacementFields(), &PointsDef::placement)
+                                   .Required("points", &PointsDef::points)
+                                   .Field("posts", &PointsDef::posts)
+                                   .Field("color", &PointsDef::color, Data::Color);
+    const PointsDef def = fields.Read(entry);
+    engine::GameObject& group = engine::CreateGameObject(def.name, parent);
+    if (def.tag) group.tag = *def.tag;
+    def.placement.Apply(group);
     int index = 0;
-    for (const json& point : entry.at("points")) {
+    for (const glm::vec3& point : def.points) {
         engine::GameObject& child = engine::CreateGameObject(group.name + std::to_string(index++), &group.transform());
-        child.transform().SetPosition(SceneData::Vec3(point));
-        if (!posts) continue;
+        child.transform().SetPosition(point);
+        if (!def.posts) continue;
         // A training post: drawn only, so the surface runs right up to it.
         engine::GameObject& post = engine::CreateGameObject("Post", &child.transform());
         post.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
         post.transform().SetLocalScale({0.5f, 1.0f, 0.5f});
-        post.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cylinder, postColor);
+        post.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cylinder, def.color);
     }
     return group;
 }
@@ -130,104 +163,185 @@ void AddLabel(AIBrain& brain, engine::Transform* parent) {
     brain.forceText = &FindComponent<engine::Text>(label, "Force");
 }
 
-void ConfigureBrain(AIBrain& brain, const json& entry) {
-    brain.idleTimer = entry.value("idleTimer", brain.idleTimer);
-    brain.patrolTimer = entry.value("patrolTimer", brain.patrolTimer);
-    brain.moveToCampTimer = entry.value("moveToCampTimer", brain.moveToCampTimer);
-    brain.fightTimer = entry.value("fightTimer", brain.fightTimer);
-    brain.resetTimer = entry.value("resetTimer", brain.resetTimer);
-    brain.stopAnimTimer = entry.value("stopAnimTimer", brain.stopAnimTimer);
-    brain.offsetRotation = entry.value("offsetRotation", brain.offsetRotation);
+enum class BrainKind { AIBrain, AI_brain, Behaviours };
+
+// One bot; the brain's own defaults stand where the entry says nothing.
+struct BotDef {
+    std::string name = "Bot";
+    Layout::Placement placement;
+    BrainKind brain = BrainKind::AIBrain;
+    AgentDef agent;
+    float height = 1.8f;                          // of the figure (m)
+    std::vector<json> looks{json::object()};      // the first is shown at load
+    std::optional<std::string> patrolPoints;      // AIBrain: group whose children it patrols
+    std::optional<std::string> trainingCamps;     // AIBrain: group whose children are its camps
+    std::optional<float> idleTimer, patrolTimer, moveToCampTimer, fightTimer, resetTimer, stopAnimTimer,
+        offsetRotation;                           // AIBrain
+    std::optional<float> range, minActionInterval, maxActionInterval;  // AI_brain
+    bool boxing = false;                          // AI_brain
+    bool debugLog = false;                        // AI_brain: its steps in the information log
+};
+
+const FieldTable<BotDef>& BotFields() {
+    static const auto table =
+        Layout::Fields<BotDef>()
+            .Field("name", &BotDef::name)
+            .Include(Layout::PlacementFields(), &BotDef::placement)
+            .Field("brain", &BotDef::brain,
+                   Data::Enum<BrainKind>(
+                       {{"AIBrain", BrainKind::AIBrain}, {"AI_brain", BrainKind::AI_brain}, {"behaviours", BrainKind::Behaviours}}))
+            .Include(AgentFields(), &BotDef::agent)
+            .Field("height", &BotDef::height)
+            .Field("looks", &BotDef::looks)
+            .Field("patrolPoints", &BotDef::patrolPoints)
+            .Field("trainingCamps", &BotDef::trainingCamps)
+            .Field("idleTimer", &BotDef::idleTimer)
+            .Field("patrolTimer", &BotDef::patrolTimer)
+            .Field("moveToCampTimer", &BotDef::moveToCampTimer)
+            .Field("fightTimer", &BotDef::fightTimer)
+            .Field("resetTimer", &BotDef::resetTimer)
+            .Field("stopAnimTimer", &BotDef::stopAnimTimer)
+            .Field("offsetRotation", &BotDef::offsetRotation)
+            .Field("range", &BotDef::range)
+            .Field("minActionInterval", &BotDef::minActionInterval)
+            .Field("maxActionInterval", &BotDef::maxActionInterval)
+            .Field("boxing", &BotDef::boxing)
+            .Field("debugLog", &BotDef::debugLog);
+    return table;
+}
+
+void Set(float& field, const std::optional<float>& value) {
+    if (value) field = *value;
+}
+
+void ConfigureBrain(AIBrain& brain, const BotDef& def) {
+    Set(brain.idleTimer, def.idleTimer);
+    Set(brain.patrolTimer, def.patrolTimer);
+    Set(brain.moveToCampTimer, def.moveToCampTimer);
+    Set(brain.fightTimer, def.fightTimer);
+    Set(brain.resetTimer, def.resetTimer);
+    Set(brain.stopAnimTimer, def.stopAnimTimer);
+    Set(brain.offsetRotation, def.offsetRotation);
 }
 
 engine::GameObject& BuildBot(const json& entry, engine::Transform* parent) {
-    static const std::map<std::string, std::string> Controllers = {
-        {"AIBrain", "Bot"}, {"AI_brain", "SimpleBot"}, {"behaviours", "BotBehaviours"}};
-    const std::string brainKind = entry.value("brain", "AIBrain");
-    const auto controller = Controllers.find(brainKind);
-    if (controller == Controllers.end())
-        throw std::runtime_error("bot \"" + entry.value("name", "Bot") + "\": unknown brain \"" + brainKind + "\"");
+    static const std::map<BrainKind, std::string> Controllers = {
+        {BrainKind::AIBrain, "Bot"}, {BrainKind::AI_brain, "SimpleBot"}, {BrainKind::Behaviours, "BotBehaviours"}};
+    const BotDef def = BotFields().Read(entry);
+    engine::GameObject& bot = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(bot);
+    def.agent.AddTo(bot);
+    auto& animator = bot.AddComponent<engine::Animator>(Controller(Controllers.at(def.brain)));
+    if (def.looks.empty()) throw std::runtime_error("bot \"" + def.name + "\": \"looks\" is empty");
 
-    engine::GameObject& bot = engine::CreateGameObject(entry.value("name", "Bot"), parent);
-    Layout::Place(bot, entry);
-    AgentDef::From(entry, AgentDef{}).AddTo(bot);
-    auto& animator = bot.AddComponent<engine::Animator>(Controller(controller->second));
-    const float height = entry.value("height", 1.8f);
-    const json looks = entry.value("looks", json::array({json::object()}));
-
-    if (brainKind == "AIBrain") {
+    if (def.brain == BrainKind::AIBrain) {
         auto& brain = bot.AddComponent<AIBrain>();
         brain.animator = &animator;
-        ConfigureBrain(brain, entry);
+        ConfigureBrain(brain, def);
         // The first look shows, the others wait hidden: the brain shows one of them.
-        for (std::size_t i = 0; i < looks.size(); ++i) {
-            engine::GameObject& look = Figure("Look" + std::to_string(i), looks[i], height, bot.transform());
+        for (std::size_t i = 0; i < def.looks.size(); ++i) {
+            engine::GameObject& look = Figure("Look" + std::to_string(i), def.looks[i], def.height, bot.transform());
             look.SetActive(i == 0);
             brain.skins.emplace_back(&look);
         }
-        brain.patrolPoints = PointsOf(entry, "patrolPoints", parent);
-        brain.trainingCamps = PointsOf(entry, "trainingCamps", parent);
+        brain.patrolPoints = PointsOf(def.name, def.patrolPoints, "patrolPoints", parent);
+        brain.trainingCamps = PointsOf(def.name, def.trainingCamps, "trainingCamps", parent);
         AddLabel(brain, parent);
         return bot;
     }
-    Figure("Look", looks.at(0), height, bot.transform());
-    if (brainKind == "AI_brain") {
+    Figure("Look", def.looks.front(), def.height, bot.transform());
+    if (def.brain == BrainKind::AI_brain) {
         auto& brain = bot.AddComponent<AI_brain>();
         brain.animator = &animator;
-        brain.range = entry.value("range", brain.range);
-        brain.minActionInterval = entry.value("minActionInterval", brain.minActionInterval);
-        brain.maxActionInterval = entry.value("maxActionInterval", brain.maxActionInterval);
-        brain.boxing = entry.value("boxing", brain.boxing);
-        brain.debugLog = entry.value("debugLog", false);
+        Set(brain.range, def.range);
+        Set(brain.minActionInterval, def.minActionInterval);
+        Set(brain.maxActionInterval, def.maxActionInterval);
+        brain.boxing = def.boxing;
+        brain.debugLog = def.debugLog;
     }
     return bot;
 }
 
+struct AnimalDef {
+    std::string name = "Animal";
+    Layout::Placement placement;
+    AgentDef agent{1.4f, 6.0f, 0.3f, 0.4f};
+    float range = 6.0f;                        // how far it wanders at a time (m)
+    float minActionInterval = 3.0f;            // (s)
+    float maxActionInterval = 9.0f;            // (s)
+    float scale = 1.0f;                        // of the model
+    glm::vec4 color{0.95f, 0.95f, 0.92f, 1.0f};
+    bool debugLog = false;
+};
+
 // Body, head and four legs from blocks; the model under the root carries the animator.
 engine::GameObject& BuildAnimal(const json& entry, engine::Transform* parent) {
-    engine::GameObject& animal = engine::CreateGameObject(entry.value("name", "Animal"), parent);
-    Layout::Place(animal, entry);
-    AgentDef::From(entry, AgentDef{1.4f, 6.0f, 0.3f, 0.4f}).AddTo(animal);
+    static const auto fields = Layout::Fields<AnimalDef>()
+                                   .Field("name", &AnimalDef::name)
+                                   .Include(Layout::PlacementFields(), &AnimalDef::placement)
+                                   .Include(AgentFields(), &AnimalDef::agent)
+                                   .Field("range", &AnimalDef::range)
+                                   .Field("minActionInterval", &AnimalDef::minActionInterval)
+                                   .Field("maxActionInterval", &AnimalDef::maxActionInterval)
+                                   .Field("scale", &AnimalDef::scale)
+                                   .Field("color", &AnimalDef::color, Data::Color)
+                                   .Field("debugLog", &AnimalDef::debugLog);
+    const AnimalDef def = fields.Read(entry);
+    engine::GameObject& animal = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(animal);
+    def.agent.AddTo(animal);
     auto& wander = animal.AddComponent<AI_brain>();
-    wander.range = entry.value("range", 6.0f);
-    wander.minActionInterval = entry.value("minActionInterval", 3.0f);
-    wander.maxActionInterval = entry.value("maxActionInterval", 9.0f);
-    wander.debugLog = entry.value("debugLog", false);
+    wander.range = def.range;
+    wander.minActionInterval = def.minActionInterval;
+    wander.maxActionInterval = def.maxActionInterval;
+    wander.debugLog = def.debugLog;
 
     engine::GameObject& model = engine::CreateGameObject("Model", &animal.transform());
-    const float scale = entry.value("scale", 1.0f);
-    model.transform().SetLocalScale(glm::vec3(scale));
+    model.transform().SetLocalScale(glm::vec3(def.scale));
     auto& animator = model.AddComponent<engine::Animator>(Controller("Animal"));
     model.AddComponent<AnimalAnimator>()._animator = &animator;
-    const glm::vec4 color = entry.contains("color") ? Layout::Color(entry["color"]) : glm::vec4(0.95f, 0.95f, 0.92f, 1.0f);
-    const glm::vec4 dark = color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
+    const glm::vec4 dark = def.color * glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
     auto part = [&](const char* name, glm::vec3 position, glm::vec3 size, glm::vec4 tint) {
         engine::GameObject& block = engine::CreateGameObject(name, &model.transform());
         block.transform().SetLocalPosition(position);
         block.transform().SetLocalScale(size);
         block.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Box, tint);
     };
-    part("Body", {0.0f, 0.65f, 0.0f}, {0.6f, 0.5f, 1.1f}, color);
-    part("Head", {0.0f, 0.95f, 0.65f}, {0.4f, 0.4f, 0.4f}, color);
+    part("Body", {0.0f, 0.65f, 0.0f}, {0.6f, 0.5f, 1.1f}, def.color);
+    part("Head", {0.0f, 0.95f, 0.65f}, {0.4f, 0.4f, 0.4f}, def.color);
     for (int i = 0; i < 4; ++i)
         part("Leg", {(i % 2 ? 0.2f : -0.2f), 0.2f, (i / 2 ? 0.4f : -0.4f)}, {0.15f, 0.4f, 0.15f}, dark);
     return animal;
 }
 
-Dealer::DealerState DealerStateNamed(const std::string& name) {
-    for (auto state : {Dealer::DealerState::DealerIdle1, Dealer::DealerState::DealerIdle2, Dealer::DealerState::DealerIdle3})
-        if (name == Dealer::StateName(state)) return state;
-    throw std::runtime_error("dealer: unknown state \"" + name + "\"");
-}
+struct DealerDef {
+    std::string name = "Dealer";
+    Layout::Placement placement;
+    Dealer::DealerState state = Dealer::DealerState::DealerIdle1;
+    json look = json::object();
+    float height = 1.8f;  // (m)
+};
 
 engine::GameObject& BuildDealer(const json& entry, engine::Transform* parent) {
-    engine::GameObject& dealer = engine::CreateGameObject(entry.value("name", "Dealer"), parent);
-    Layout::Place(dealer, entry);
+    using State = Dealer::DealerState;
+    static const auto fields =
+        Layout::Fields<DealerDef>()
+            .Field("name", &DealerDef::name)
+            .Include(Layout::PlacementFields(), &DealerDef::placement)
+            .Field("state", &DealerDef::state,
+                   Data::Enum<State>({{Dealer::StateName(State::DealerIdle1), State::DealerIdle1},
+                                      {Dealer::StateName(State::DealerIdle2), State::DealerIdle2},
+                                      {Dealer::StateName(State::DealerIdle3), State::DealerIdle3}}))
+            .Field("look", &DealerDef::look)
+            .Field("height", &DealerDef::height);
+    const DealerDef def = fields.Read(entry);
+    engine::GameObject& dealer = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(dealer);
     auto& animator = dealer.AddComponent<engine::Animator>(Controller("Dealer"));
     auto& component = dealer.AddComponent<Dealer>();
     component._animator = &animator;
-    component._state = DealerStateNamed(entry.value("state", "DealerIdle1"));
-    engine::GameObject& look = Figure("Look", entry.value("look", json::object()), entry.value("height", 1.8f), dealer.transform());
+    component._state = def.state;
+    engine::GameObject& look = Figure("Look", def.look, def.height, dealer.transform());
     // Three idles that read apart: standing, arms up, and a slow boxing loop.
     auto& figure = *look.GetComponent<engine::ProceduralFigure>();
     figure.MapState("DealerIdle2", engine::FigureMotion::Victory);
@@ -235,17 +349,36 @@ engine::GameObject& BuildDealer(const json& entry, engine::Transform* parent) {
     return dealer;
 }
 
+struct FollowerDef {
+    std::string name = "Follower";
+    Layout::Placement placement;
+    AgentDef agent{4.5f, 12.0f, NM_mover::FollowDistance, 0.35f};
+    bool canChase = true;
+    bool canMove = true;
+    json look = json::object();
+    float height = 1.2f;  // (m)
+};
+
 engine::GameObject& BuildFollower(const json& entry, engine::Transform* parent) {
-    engine::GameObject& follower = engine::CreateGameObject(entry.value("name", "Follower"), parent);
-    Layout::Place(follower, entry);
-    AgentDef::From(entry, AgentDef{4.5f, 12.0f, NM_mover::FollowDistance, 0.35f}).AddTo(follower);
+    static const auto fields = Layout::Fields<FollowerDef>()
+                                   .Field("name", &FollowerDef::name)
+                                   .Include(Layout::PlacementFields(), &FollowerDef::placement)
+                                   .Include(AgentFields(), &FollowerDef::agent)
+                                   .Field("canChase", &FollowerDef::canChase)
+                                   .Field("canMove", &FollowerDef::canMove)
+                                   .Field("look", &FollowerDef::look)
+                                   .Field("height", &FollowerDef::height);
+    const FollowerDef def = fields.Read(entry);
+    engine::GameObject& follower = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(follower);
+    def.agent.AddTo(follower);
     auto& mover = follower.AddComponent<NM_mover>();
-    mover.canChase = entry.value("canChase", true);
-    mover.canMove = entry.value("canMove", true);
+    mover.canChase = def.canChase;
+    mover.canMove = def.canMove;
     // Its stride follows the agent's speed, as an animal's does.
     auto& animator = follower.AddComponent<engine::Animator>(Controller("Animal"));
     follower.AddComponent<AnimalAnimator>()._animator = &animator;
-    Figure("Look", entry.value("look", json::object()), entry.value("height", 1.2f), follower.transform());
+    Figure("Look", def.look, def.height, follower.transform());
     return follower;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/UI/Text.h"
 #include "scenes/Layers.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"
 #include "scenes/UiLayoutBuilders.h"
@@ -38,10 +39,6 @@ using nlohmann::json;
 
 constexpr const char* kLabelFile = "ui/CourseLabel.json";
 
-glm::vec3 Vec3Or(const json& entry, const char* key, glm::vec3 fallback) {
-    return entry.contains(key) ? SceneData::Vec3(entry[key]) : fallback;
-}
-
 // A coloured block under `parent`, scaled to `size`; with a collider on `layer` when solid.
 engine::GameObject& Block(const std::string& name, engine::Transform& parent, glm::vec3 localPosition, glm::vec3 size,
                           glm::vec4 color, bool solid, int layer) {
@@ -67,53 +64,95 @@ engine::BoxCollider& Volume(const std::string& name, engine::Transform& parent, 
     return box;
 }
 
+// What every platform entry has.
+struct PlatformDef {
+    std::string name;
+    Layout::Placement placement;                 // where its top is
+    glm::vec3 size{4.0f, 0.5f, 4.0f};            // (m)
+    glm::vec4 color{0.55f, 0.6f, 0.7f, 1.0f};
+    bool active = true;
+    float speed = 2.0f;                          // moving: (m/s)
+    float delay = 1.0f;                          // moving: pause at each stop (s)
+    std::vector<glm::vec3> waypoints;            // moving: world positions of the stops
+    float rotationSpeed = 30.0f;                 // turning: (degrees/s)
+};
+
+FieldTable<PlatformDef> PlatformFields() {
+    return Layout::Fields<PlatformDef>()
+        .Field("name", &PlatformDef::name)
+        .Include(Layout::PlacementFields(), &PlatformDef::placement)
+        .Field("size", &PlatformDef::size)
+        .Field("color", &PlatformDef::color, Data::Color)
+        .Field("active", &PlatformDef::active);
+}
+
 // A platform: the root moves or turns, the body is what the player stands on, and the ride
 // volume just above its top makes the player a passenger.
-engine::GameObject& PlatformBase(const json& entry, engine::Transform* parent, const char* defaultName) {
-    engine::GameObject& root = engine::CreateGameObject(entry.value("name", defaultName), parent);
-    Layout::Place(root, entry);
-    const glm::vec3 size = Vec3Or(entry, "size", {4.0f, 0.5f, 4.0f});
-    const glm::vec4 color = entry.contains("color") ? Layout::Color(entry["color"]) : glm::vec4(0.55f, 0.6f, 0.7f, 1.0f);
-    Block("Body", root.transform(), {0.0f, -size.y * 0.5f, 0.0f}, size, color, true, Layers::Platform);
-    engine::BoxCollider& ride = Volume("Ride", root.transform(), {0.0f, 0.6f, 0.0f}, {size.x, 1.2f, size.z});
+engine::GameObject& PlatformBase(const PlatformDef& def, engine::Transform* parent) {
+    engine::GameObject& root = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(root);
+    Block("Body", root.transform(), {0.0f, -def.size.y * 0.5f, 0.0f}, def.size, def.color, true, Layers::Platform);
+    engine::BoxCollider& ride = Volume("Ride", root.transform(), {0.0f, 0.6f, 0.0f}, {def.size.x, 1.2f, def.size.z});
     ride.gameObject().AddComponent<ParentController>();
     return root;
 }
 
 engine::GameObject& BuildMovingPlatform(const json& entry, engine::Transform* parent) {
-    engine::GameObject& root = PlatformBase(entry, parent, "MovingPlatform");
+    static const auto fields = PlatformFields()
+                                   .Field("speed", &PlatformDef::speed)
+                                   .Field("delay", &PlatformDef::delay)
+                                   .Field("waypoints", &PlatformDef::waypoints);
+    PlatformDef def = fields.Read(entry);
+    if (def.name.empty()) def.name = "MovingPlatform";
+    engine::GameObject& root = PlatformBase(def, parent);
     auto& platform = root.AddComponent<MovingPlatform>();
-    platform._active = entry.value("active", true);
-    platform._speed = entry.value("speed", 2.0f);
-    platform._delay = entry.value("delay", 1.0f);
+    platform._active = def.active;
+    platform._speed = def.speed;
+    platform._delay = def.delay;
     // The stops sit beside the platform, so they stay where they are while it travels.
     engine::GameObject& stops = engine::CreateGameObject(root.name + "Stops", parent);
     int index = 0;
-    for (const json& point : entry.value("waypoints", json::array())) {
+    for (const glm::vec3& point : def.waypoints) {
         engine::GameObject& stop = engine::CreateGameObject("Stop" + std::to_string(index++), &stops.transform());
-        stop.transform().SetPosition(SceneData::Vec3(point));
+        stop.transform().SetPosition(point);
         platform._waypoints.emplace_back(&stop.transform());
     }
     return root;
 }
 
 engine::GameObject& BuildRotationPlatform(const json& entry, engine::Transform* parent) {
-    engine::GameObject& root = PlatformBase(entry, parent, "RotationPlatform");
+    static const auto fields = PlatformFields().Field("rotationSpeed", &PlatformDef::rotationSpeed);
+    PlatformDef def = fields.Read(entry);
+    if (def.name.empty()) def.name = "RotationPlatform";
+    engine::GameObject& root = PlatformBase(def, parent);
     auto& platform = root.AddComponent<RotationPlatform>();
-    platform._active = entry.value("active", true);
-    platform._rotationSpeed = entry.value("rotationSpeed", 30.0f);
+    platform._active = def.active;
+    platform._rotationSpeed = def.rotationSpeed;
     return root;
 }
 
+struct PushDef {
+    std::string name = "PushVolume";
+    Layout::Placement placement;                 // the middle of its floor
+    glm::vec3 size{3.0f, 2.0f, 3.0f};            // (m)
+    glm::vec3 force{0.0f, 0.0f, 4.0f};           // (m/s along each world axis)
+    glm::vec4 color{0.5f, 0.8f, 1.0f, 0.6f};     // of the strip that shows it
+};
+
 engine::GameObject& BuildPushVolume(const json& entry, engine::Transform* parent) {
-    engine::GameObject& root = engine::CreateGameObject(entry.value("name", "PushVolume"), parent);
-    Layout::Place(root, entry);
-    const glm::vec3 size = Vec3Or(entry, "size", {3.0f, 2.0f, 3.0f});
-    engine::BoxCollider& volume = Volume("Volume", root.transform(), {0.0f, size.y * 0.5f, 0.0f}, size);
-    volume.gameObject().AddComponent<MoveForce>().force = Vec3Or(entry, "force", {0.0f, 0.0f, 4.0f});
+    static const auto fields = Layout::Fields<PushDef>()
+                                   .Field("name", &PushDef::name)
+                                   .Include(Layout::PlacementFields(), &PushDef::placement)
+                                   .Field("size", &PushDef::size)
+                                   .Field("force", &PushDef::force)
+                                   .Field("color", &PushDef::color, Data::Color);
+    const PushDef def = fields.Read(entry);
+    engine::GameObject& root = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(root);
+    engine::BoxCollider& volume = Volume("Volume", root.transform(), {0.0f, def.size.y * 0.5f, 0.0f}, def.size);
+    volume.gameObject().AddComponent<MoveForce>().force = def.force;
     // A faint strip on the floor shows where the wind blows.
-    const glm::vec4 color = entry.contains("color") ? Layout::Color(entry["color"]) : glm::vec4(0.5f, 0.8f, 1.0f, 0.6f);
-    Block("Strip", root.transform(), {0.0f, 0.03f, 0.0f}, {size.x, 0.05f, size.z}, color, false, 0);
+    Block("Strip", root.transform(), {0.0f, 0.03f, 0.0f}, {def.size.x, 0.05f, def.size.z}, def.color, false, 0);
     return root;
 }
 
@@ -127,24 +166,38 @@ public:
     }
 };
 
+struct CheckpointDef {
+    std::string name = "Checkpoint";
+    Layout::Placement placement;          // the middle of its pad, facing on
+    std::string id;                       // its identity in the saved list
+    bool final = false;                   // fills the counter instead of saving
+    glm::vec3 size{3.0f, 2.5f, 3.0f};     // of the volume over the pad (m)
+};
+
 engine::GameObject& BuildCheckpoint(const json& entry, engine::Transform* parent) {
+    static const auto fields = Layout::Fields<CheckpointDef>()
+                                   .Field("name", &CheckpointDef::name)
+                                   .Include(Layout::PlacementFields(), &CheckpointDef::placement)
+                                   .Required("id", &CheckpointDef::id)
+                                   .Field("final", &CheckpointDef::final)
+                                   .Field("size", &CheckpointDef::size);
+    const CheckpointDef def = fields.Read(entry);
     const json& colors = SceneData::LoadCached(kLabelFile).at("colors");
-    engine::GameObject& root = engine::CreateGameObject(entry.value("name", "Checkpoint"), parent);
-    Layout::Place(root, entry);
+    engine::GameObject& root = engine::CreateGameObject(def.name, parent);
+    def.placement.Apply(root);
     // The pose saved is the checkpoint's own: its origin sits on the pad, facing on, and its
     // volume rises above it.
-    const glm::vec3 size = Vec3Or(entry, "size", {3.0f, 2.5f, 3.0f});
     root.layer = Layers::Trigger;
     auto& volume = root.AddComponent<engine::BoxCollider>();
-    volume.SetCenter({0.0f, size.y * 0.5f, 0.0f});
-    volume.SetSize(size);
+    volume.SetCenter({0.0f, def.size.y * 0.5f, 0.0f});
+    volume.SetSize(def.size);
     volume.SetIsTrigger(true);
-    Checkpoint& checkpoint = entry.value("final", false) ? root.AddComponent<FinalCheckPoint>()
-                                                         : root.AddComponent<Checkpoint>();
-    checkpoint.Id = entry.at("id").get<std::string>();
-    engine::GameObject& pad = Block("Pad", root.transform(), {0.0f, 0.03f, 0.0f}, {size.x, 0.06f, size.z},
+    Checkpoint& checkpoint = def.final ? root.AddComponent<FinalCheckPoint>() : root.AddComponent<Checkpoint>();
+    checkpoint.Id = def.id;
+    engine::GameObject& pad = Block("Pad", root.transform(), {0.0f, 0.03f, 0.0f}, {def.size.x, 0.06f, def.size.z},
                                     Layout::Color(colors.at("checkpoint")), false, 0);
-    Block("Pole", root.transform(), {size.x * 0.5f, 1.25f, 0.0f}, {0.12f, 2.5f, 0.12f}, {0.9f, 0.9f, 0.9f, 1.0f}, false, 0);
+    Block("Pole", root.transform(), {def.size.x * 0.5f, 1.25f, 0.0f}, {0.12f, 2.5f, 0.12f}, {0.9f, 0.9f, 0.9f, 1.0f},
+          false, 0);
     auto& paint = root.AddComponent<PadColor>();
     paint.pad = pad.GetComponent<engine::MeshRenderer>();
     paint.taken = Layout::Color(colors.at("taken"));
@@ -153,17 +206,32 @@ engine::GameObject& BuildCheckpoint(const json& entry, engine::Transform* parent
     return root;
 }
 
+struct LavaDef {
+    std::string name = "Lava";
+    float height = -Lava::Eps;                    // where it rests until the course begins (m)
+    float speed = 0.25f;                          // rising speed (m/s)
+    glm::vec3 center{0.0f};                       // of its footprint (x, z; m)
+    glm::vec3 size{20.0f, 30.0f, 20.0f};          // of the lava body under its surface (m)
+    glm::vec4 color{1.0f, 0.35f, 0.05f, 1.0f};
+};
+
 // The lava object stays at x = z = 0 (Lava::Load puts it there); its surface and dead zone sit
 // over the footprint, the top of both at the object's height.
 engine::GameObject& BuildLava(const json& entry, engine::Transform* parent) {
-    engine::GameObject& root = engine::CreateGameObject(entry.value("name", "Lava"), parent);
-    root.transform().SetPosition({0.0f, entry.value("height", -Lava::Eps), 0.0f});
-    root.AddComponent<Lava>()._speed = entry.value("speed", 0.25f);
-    const glm::vec3 center = Vec3Or(entry, "center", glm::vec3(0.0f));
-    const glm::vec3 size = Vec3Or(entry, "size", {20.0f, 30.0f, 20.0f});
-    const glm::vec4 color = entry.contains("color") ? Layout::Color(entry["color"]) : glm::vec4(1.0f, 0.35f, 0.05f, 1.0f);
-    Block("Surface", root.transform(), {center.x, -size.y * 0.5f, center.z}, size, color, false, 0);
-    engine::BoxCollider& zone = Volume("DeadZone", root.transform(), {center.x, -size.y * 0.5f - 0.2f, center.z}, size);
+    static const auto fields = Layout::Fields<LavaDef>()
+                                   .Field("name", &LavaDef::name)
+                                   .Field("height", &LavaDef::height)
+                                   .Field("speed", &LavaDef::speed)
+                                   .Field("center", &LavaDef::center)
+                                   .Field("size", &LavaDef::size)
+                                   .Field("color", &LavaDef::color, Data::Color);
+    const LavaDef def = fields.Read(entry);
+    engine::GameObject& root = engine::CreateGameObject(def.name, parent);
+    root.transform().SetPosition({0.0f, def.height, 0.0f});
+    root.AddComponent<Lava>()._speed = def.speed;
+    Block("Surface", root.transform(), {def.center.x, -def.size.y * 0.5f, def.center.z}, def.size, def.color, false, 0);
+    engine::BoxCollider& zone =
+        Volume("DeadZone", root.transform(), {def.center.x, -def.size.y * 0.5f - 0.2f, def.center.z}, def.size);
     zone.gameObject().AddComponent<DeadZone>();
     return root;
 }
@@ -221,9 +289,24 @@ private:
     bool _begun = false;
 };
 
+struct CourseDef {
+    std::string name = "CheckpointCourse";
+    glm::vec3 startPosition{0.0f};                // the volume that begins the course
+    glm::vec3 startSize{4.0f, 3.0f, 4.0f};        // (m)
+    json children = json::array();                // its checkpoints, platforms, volumes and lava
+};
+
 engine::GameObject& BuildCourse(const json& entry, engine::Transform* parent) {
-    engine::GameObject& course = engine::CreateGameObject(entry.value("name", "CheckpointCourse"), parent);
-    Layout::BuildAll(entry.value("children", json::array()), &course.transform());
+    static const auto startFields = FieldTable<CourseDef>()
+                                        .Field("position", &CourseDef::startPosition)
+                                        .Field("size", &CourseDef::startSize);
+    static const auto fields = Layout::Fields<CourseDef>()
+                                   .Field("name", &CourseDef::name)
+                                   .Nested("start", startFields)
+                                   .Field("children", &CourseDef::children);
+    const CourseDef def = fields.Read(entry);
+    engine::GameObject& course = engine::CreateGameObject(def.name, parent);
+    Layout::BuildAll(def.children, &course.transform());
 
     // The counter and the clock float over the player's head once the course has begun.
     const json& data = SceneData::LoadCached(kLabelFile);
@@ -236,9 +319,7 @@ engine::GameObject& BuildCourse(const json& entry, engine::Transform* parent) {
     auto& timer = label.AddComponent<GameTimer>();
     timer._timerText = &FindComponent<engine::Text>(label, "Timer");
 
-    const json start = entry.value("start", json::object());
-    engine::BoxCollider& startVolume = Volume("Start", course.transform(), Vec3Or(start, "position", glm::vec3(0.0f)),
-                                              Vec3Or(start, "size", {4.0f, 3.0f, 4.0f}));
+    engine::BoxCollider& startVolume = Volume("Start", course.transform(), def.startPosition, def.startSize);
     auto& begin = startVolume.gameObject().AddComponent<CourseStart>();
     begin.counter = &counter;
     begin.timer = &timer;

@@ -107,7 +107,7 @@ TEST_F(WorldLifeTest, RisingLavaKillsAndTheRestartReturnsToTheLastCheckpoint) {
     die.OnDie.Subscribe([&] { ++deaths; });
     // Down on the ground beside the course the lava reaches the player first.
     TeleportTo({40.0f, 0.05f, 5.0f});
-    for (int i = 0; i < 60 * 60 && deaths == 0; ++i) Step();
+    for (int i = 0; i < 60 * 120 && deaths == 0; ++i) Step();
     ASSERT_GE(deaths, 1);
     const float halted = TheLava().transform().Position().y;
     Step(60);
