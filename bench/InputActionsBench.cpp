@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Input/InputActionAsset.h"
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Actions/InputActionAsset.h"
+#include "engine/Input/Devices/InputDevices.h"
 #include "tests/engine/Input/SampleInputActions.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Core/Engine.h"
-#include "engine/Platform/Window.h"
+#include "engine/Platform/Sdl/Window.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Light.h"

@@ -11,7 +11,7 @@
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Animation/ProceduralFigure.h"
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Render/CameraRig.h"

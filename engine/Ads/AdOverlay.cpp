@@ -7,7 +7,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/Input/Keyboard.h"
+#include "engine/Input/Devices/Keyboard.h"
 
 namespace engine {
 

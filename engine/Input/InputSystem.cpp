@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/Core/Object.h"
-#include "engine/Input/InputActionMap.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/InputActionMap.h"
+#include "engine/Input/Actions/PlayerInput.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Core/EngineSystem.h"
 #include "engine/Input/InputBackend.h"
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 
 namespace engine {
 

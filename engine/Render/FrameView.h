@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/Render/ShaderSources.h"
+#include "engine/Render/Gl/ShaderSources.h"
 
 namespace engine {
 

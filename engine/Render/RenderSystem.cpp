@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Core/Engine.h"
-#include "engine/Platform/Window.h"
+#include "engine/Platform/Sdl/Window.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/FrameView.h"
-#include "engine/Render/GlSceneRenderer.h"
+#include "engine/Render/Gl/GlSceneRenderer.h"
 #include "engine/Render/Light.h"
 
 namespace engine {

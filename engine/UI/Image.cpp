@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/UI/ProceduralPicture.h"
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 #include "engine/UI/UiFrameStats.h"
 
 namespace engine {

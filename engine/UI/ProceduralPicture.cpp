@@ -6,7 +6,7 @@
 #include <map>
 #include <numbers>
 
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 
 namespace engine {
 

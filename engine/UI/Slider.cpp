@@ -5,7 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/UI/ProceduralPicture.h"
-#include "engine/UI/UiDrawList.h"
+#include "engine/UI/ImGui/UiDrawList.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/UI/UiSystem.h"
 
 #include "engine/Core/Engine.h"
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/UI/CanvasWalker.h"
 #include "engine/UI/PointerEventData.h"
-#include "engine/UI/UiRenderer.h"
+#include "engine/UI/ImGui/UiRenderer.h"
 
 namespace engine {
 

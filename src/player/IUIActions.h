@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Input/InputActionContext.h"
+#include "engine/Input/Actions/InputActionContext.h"
 
 // Callbacks for every action of the "UI" map, in the map's order. Each is subscribed to its
 // action's start, perform and cancel (PlayerInputActions::UIActions::AddCallbacks).

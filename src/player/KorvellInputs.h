@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/Core/Component.h"
-#include "engine/Input/IInputMessageReceiver.h"
-#include "engine/Input/InputValue.h"
+#include "engine/Input/Actions/IInputMessageReceiver.h"
+#include "engine/Input/Actions/InputValue.h"
 
 // The player character's input state: the latest move, look, jump and pause inputs, whatever
 // wrote them last (the per-player input component's messages or the on-screen controls'

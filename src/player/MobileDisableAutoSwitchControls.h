@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 
 // Keeps the player's input component on its control scheme: on a touch screen the mouse and
 // the fingers would otherwise flip it back and forth. It sits with the on-screen controls, so

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
-#include "engine/Input/InputAction.h"
+#include "engine/Input/Actions/InputAction.h"
 #include "engine/UI/RectTransform.h"
 #include "src/player/PlayerInputActions.h"
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Input/InputAction.h"
-#include "engine/Input/InputActionAsset.h"
-#include "engine/Input/InputActionMap.h"
-#include "engine/Input/InputBinding.h"
-#include "engine/Input/InputControlScheme.h"
+#include "engine/Input/Actions/InputAction.h"
+#include "engine/Input/Actions/InputActionAsset.h"
+#include "engine/Input/Actions/InputActionMap.h"
+#include "engine/Input/Actions/InputBinding.h"
+#include "engine/Input/Actions/InputControlScheme.h"
 #include "src/player/IPlayerActions.h"
 #include "src/player/IUIActions.h"
 

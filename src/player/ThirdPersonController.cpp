@@ -8,7 +8,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/SceneApi.h"
 #include "engine/Core/Time.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Physics.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/Core/Random.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "src/AI/AI_brain.h"
 #include "src/AI/AnimalAnimator.h"
 #include "src/AI/Dealer.h"

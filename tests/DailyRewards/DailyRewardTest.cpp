@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Time.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/Platform/Cursor.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"

@@ -13,7 +13,7 @@
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/SceneApi.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/UI/Canvas.h"

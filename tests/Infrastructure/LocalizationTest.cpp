@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/SceneApi.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "src/core/EntryPoint.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/Shop/ShopFixture.h"
 
 namespace {

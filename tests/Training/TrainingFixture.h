@@ -20,7 +20,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Effects/DamageNumbers.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Physics/PhysicsSystem.h"
 #include "engine/Platform/Culture.h"

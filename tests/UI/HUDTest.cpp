@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Time.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/UI/Text.h"
 #include "src/Boosters/Booster.h"

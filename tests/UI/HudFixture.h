@@ -6,7 +6,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/DataPath.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Engine.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Storage/Preferences.h"

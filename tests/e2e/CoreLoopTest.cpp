@@ -5,7 +5,7 @@
 
 #include "engine/Core/MainLoop.h"
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Platform/Screen.h"
 #include "engine/UI/RectTransform.h"

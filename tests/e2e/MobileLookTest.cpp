@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/GameObject.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Math/Mathf.h"
 #include "src/core/GameManager.h"

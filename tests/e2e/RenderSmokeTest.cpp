@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Platform/Window.h"
+#include "engine/Platform/Sdl/Window.h"
 #include "engine/Render/RenderSystem.h"
 #include "engine/UI/UiSystem.h"
 #include "tests/core/GameFixture.h"

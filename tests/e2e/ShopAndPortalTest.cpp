@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/UI/RectTransform.h"
 #include "src/player/ThirdPersonController.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "src/player/FixedJoystick.h"
 #include "tests/engine/UI/UiFixture.h"
 

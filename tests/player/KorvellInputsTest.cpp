@@ -6,9 +6,9 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 #include "engine/Platform/DataPath.h"
 #include "src/player/PlayerInputActions.h"
 

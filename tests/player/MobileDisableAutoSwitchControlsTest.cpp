@@ -2,7 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 #include "src/player/MobileDisableAutoSwitchControls.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/InputInjector.h"
+#include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"

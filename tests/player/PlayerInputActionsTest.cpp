@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 
 namespace {
 

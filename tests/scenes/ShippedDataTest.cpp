@@ -9,7 +9,7 @@
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Audio/SynthRecipeLoader.h"
 #include "engine/Core/SceneApi.h"
-#include "engine/Input/InputActionAsset.h"
+#include "engine/Input/Actions/InputActionAsset.h"
 #include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/SceneData.h"

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "src/world/Obstacles/RotationPlatform.h"
 
 namespace {

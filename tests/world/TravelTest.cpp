@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/world/WorldFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Ads/AdsSystem.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Engine.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

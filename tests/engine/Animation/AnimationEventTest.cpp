@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Time.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/Animation/AnimatorFixture.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/Animation/AnimatorFixture.h"
 
 namespace engine {

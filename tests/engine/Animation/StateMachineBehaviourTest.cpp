@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Animation/StateMachineBehaviourRegistry.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/Animation/AnimatorFixture.h"
 
 namespace engine {

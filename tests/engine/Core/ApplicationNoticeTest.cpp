@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/MainLoop.h"
-#include "engine/Platform/SdlAppTestEvents.h"
-#include "engine/Platform/SdlEventPump.h"
-#include "engine/Platform/SdlRuntime.h"
+#include "tests/support/SdlAppTestEvents.h"
+#include "engine/Platform/Sdl/SdlEventPump.h"
+#include "engine/Platform/Sdl/SdlRuntime.h"
 #include "tests/engine/Core/EngineFixture.h"
 
 namespace engine::test {

@@ -5,7 +5,7 @@
 
 #include "engine/Core/ErrorPolicy.h"
 #include "engine/Core/Event.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/Core/EngineFixture.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/SceneApi.h"
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/engine/Core/EngineFixture.h"
 
 namespace engine {

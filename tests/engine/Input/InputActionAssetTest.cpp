@@ -1,10 +1,10 @@
-#include "engine/Input/InputActionAsset.h"
+#include "engine/Input/Actions/InputActionAsset.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 #include "tests/engine/Input/SampleInputActions.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/Input/InputAction.h"
+#include "engine/Input/Actions/InputAction.h"
 
 #include <cmath>
 #include <functional>
@@ -9,8 +9,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/Input/InputActionAsset.h"
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Actions/InputActionAsset.h"
+#include "engine/Input/Devices/InputDevices.h"
 #include "tests/engine/Input/SampleInputActions.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Input/InputProcessor.h"
+#include "engine/Input/Actions/InputProcessor.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input/InputComposite.h"
+#include "engine/Input/Actions/InputComposite.h"
 
 namespace engine {
 namespace {

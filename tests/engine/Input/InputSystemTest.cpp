@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Input/Input.h"
-#include "engine/Input/SdlInputBackend.h"
-#include "engine/Input/SdlTestEvents.h"
+#include "engine/Input/Sdl/SdlInputBackend.h"
+#include "tests/support/SdlTestEvents.h"
 #include "tests/engine/Input/InputEngineFixture.h"
 
 namespace engine::test {

@@ -1,11 +1,11 @@
-#include "engine/Input/PlayerInput.h"
+#include "engine/Input/Actions/PlayerInput.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "engine/Platform/DataPath.h"
 #include "tests/engine/Input/InputEngineFixture.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Input/PlayerInput.h"
-#include "engine/Input/SdlInputBackend.h"
-#include "engine/Input/SdlTestEvents.h"
-#include "engine/Input/SdlVirtualGamepad.h"
+#include "engine/Input/Actions/PlayerInput.h"
+#include "engine/Input/Sdl/SdlInputBackend.h"
+#include "tests/support/SdlTestEvents.h"
+#include "tests/support/SdlVirtualGamepad.h"
 #include "engine/Platform/DataPath.h"
-#include "engine/Platform/SdlEventPump.h"
+#include "engine/Platform/Sdl/SdlEventPump.h"
 #include "tests/engine/Input/InputEngineFixture.h"
 
 namespace engine::test {

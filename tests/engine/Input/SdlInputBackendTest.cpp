@@ -1,11 +1,11 @@
-#include "engine/Input/SdlInputBackend.h"
+#include "engine/Input/Sdl/SdlInputBackend.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
-#include "engine/Input/InputDevices.h"
-#include "engine/Input/SdlTestEvents.h"
+#include "engine/Input/Devices/InputDevices.h"
+#include "tests/support/SdlTestEvents.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/Screen.h"

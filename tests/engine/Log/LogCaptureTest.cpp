@@ -1,4 +1,4 @@
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

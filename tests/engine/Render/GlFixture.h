@@ -14,7 +14,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Platform/Screen.h"
-#include "engine/Platform/Window.h"
+#include "engine/Platform/Sdl/Window.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"

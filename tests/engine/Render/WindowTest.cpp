@@ -8,9 +8,9 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/Screen.h"
-#include "engine/Platform/SdlEventPump.h"
-#include "engine/Platform/Window.h"
-#include "engine/Platform/X11WindowWatch.h"
+#include "engine/Platform/Sdl/SdlEventPump.h"
+#include "engine/Platform/Sdl/Window.h"
+#include "engine/Platform/X11/X11WindowWatch.h"
 #include "engine/Render/RenderSystem.h"
 #include "tests/engine/Render/GlFixture.h"
 

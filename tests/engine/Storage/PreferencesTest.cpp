@@ -1,6 +1,6 @@
 #include "engine/Storage/Preferences.h"
 
-#include "engine/Log/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Input/InputDevices.h"
+#include "engine/Input/Devices/InputDevices.h"
 #include "engine/Platform/Screen.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"

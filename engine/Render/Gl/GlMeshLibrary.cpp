@@ -1,0 +1,99 @@
+#include "engine/Render/Gl/GlMeshLibrary.h"
+
+#include <cstddef>
+#include <vector>
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include "engine/Render/DrawList.h"
+#include "engine/Render/Primitives.h"
+
+namespace engine {
+
+namespace {
+
+// Attribute slots shared with the shaders.
+constexpr GLuint kPosition = 0;
+constexpr GLuint kNormal = 1;
+constexpr GLuint kModel = 2;  // four columns: 2..5
+constexpr GLuint kColor = 6;
+constexpr GLuint kShadow = 7;
+
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GlMeshLibrary::GlMeshLibrary() {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind) {
+        const MeshData mesh = Primitives::Build(static_cast<PrimitiveMesh>(kind));
+        _ranges[kind] = {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(mesh.indices.size()),
+                         static_cast<std::int32_t>(vertices.size())};
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+    }
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(kNormal);
+    glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &_instanceBuffer);
+    for (GLuint slot = kModel; slot <= kShadow; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+    }
+    glBindVertexArray(0);
+}
+
+GlMeshLibrary::~GlMeshLibrary() {
+    glDeleteBuffers(1, &_instanceBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlMeshLibrary::Bind() const { glBindVertexArray(_vertexArray); }
+
+void GlMeshLibrary::UploadInstances(const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    if (bytes > _instanceCapacity) _instanceCapacity = bytes + bytes / 2;
+    // A fresh store each frame, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+std::size_t GlMeshLibrary::Draw(PrimitiveMesh mesh, std::uint32_t first, std::uint32_t count) {
+    if (count == 0) return 0;
+    // GL 3.3 has no base instance, so the instance attributes are pointed at the batch instead.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
+    const std::size_t base = first * sizeof(InstanceData);
+    constexpr GLsizei stride = sizeof(InstanceData);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(base + offsetof(InstanceData, model) + column * sizeof(glm::vec4)));
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(kShadow, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, shadow)));
+
+    const Range& range = _ranges[static_cast<std::size_t>(mesh)];
+    glDrawElementsInstancedBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                                      Offset(range.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count),
+                                      range.baseVertex);
+    return static_cast<std::size_t>(range.indexCount / 3) * count;
+}
+
+}  // namespace engine

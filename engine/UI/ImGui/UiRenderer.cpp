@@ -1,0 +1,151 @@
+#include "engine/UI/ImGui/UiRenderer.h"
+
+#include <filesystem>
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include "engine/Core/GameObject.h"
+#include "engine/Log/Log.h"
+#include "engine/Platform/Screen.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasWalker.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/Selectable.h"
+#include "engine/UI/ImGui/UiDrawList.h"
+
+#ifndef KORVELL_FONT_FILE
+#define KORVELL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace engine {
+
+namespace {
+
+// Big enough that large HUD numbers stay sharp when scaled down to smaller labels.
+constexpr float kBakedFontSize = 40.0f;
+
+// Latin-1, Latin Extended-A (Turkish), Cyrillic with its supplement, general punctuation.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0};
+
+ImFontAtlas& SharedAtlas() {
+    static ImFontAtlas atlas;
+    static const bool built = [] {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        ImFont* font = nullptr;
+        std::error_code error;
+        if (std::filesystem::exists(KORVELL_FONT_FILE, error))
+            font = atlas.AddFontFromFileTTF(KORVELL_FONT_FILE, kBakedFontSize, &config, kGlyphRanges);
+        if (!font) {
+            Log::Warning(std::string("UI font not found at ") + KORVELL_FONT_FILE + "; only ASCII will show");
+            ImFontConfig fallback;
+            fallback.SizePixels = kBakedFontSize;
+            atlas.AddFontDefault(&fallback);
+        }
+        return atlas.Build();
+    }();
+    (void)built;
+    return atlas;
+}
+
+ImFont& SharedFont() { return *SharedAtlas().Fonts[0]; }
+
+// Graphics on a live selectable's object take its tint (pressed, not interactable).
+glm::vec4 TintFor(const UiElement& element) {
+    if (!dynamic_cast<const Graphic*>(&element)) return glm::vec4(1.0f);
+    const Selectable* selectable = element.gameObject().GetComponent<Selectable>();
+    return selectable && selectable->IsLive() ? selectable->TintColor() : glm::vec4(1.0f);
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    _context = ImGui::CreateContext(&SharedAtlas());
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    // Long frames split into several draw commands; GL 3.3 handles the vertex offsets.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    ImGui::SetCurrentContext(previous);
+}
+
+UiRenderer::~UiRenderer() {
+    ShutdownGraphics();
+    ImGui::DestroyContext(_context);
+}
+
+void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    io.DisplaySize = ImVec2(width, height);
+    io.DeltaTime = 1.0f / 60.0f;  // ImGui animates nothing here; it only needs a positive step
+    if (_glReady) ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+
+    _stats = UiFrameStats{};
+    _stats.frame = frame;
+    UiDrawList list(*ImGui::GetBackgroundDrawList(), SharedFont(), height, _stats);
+    for (const Canvas* canvas : CanvasWalker::RootCanvases(scene)) {
+        if (!canvas->RootFrame().visible) continue;
+        ++_stats.canvases;
+        CanvasWalker::WalkCanvas(*canvas, [&](UiElement& element, const RectFrame& rect, const Canvas&) {
+            ++_stats.elements;
+            element.Draw(list, rect, TintFor(element));
+        });
+    }
+    ImGui::Render();
+    _lastScene = &scene;
+    _builtWithoutTexture = !_glReady;
+}
+
+void UiRenderer::Submit() {
+    if (!SDL_GL_GetCurrentContext()) return;
+    ImGui::SetCurrentContext(_context);
+    if (!_glReady && !_glFailed) {
+        _glReady = ImGui_ImplOpenGL3_Init("#version 330 core");
+        _glFailed = !_glReady;
+        if (_glFailed) {
+            Log::Error("UI: the GL backend could not start; the UI will not be drawn");
+            return;
+        }
+        ImGui_ImplOpenGL3_NewFrame();  // makes the shaders and the font texture
+    }
+    if (!_glReady) return;
+    // A frame built before the font texture existed would draw without it: build it again.
+    if (_builtWithoutTexture && _lastScene) BuildFrame(*_lastScene, _stats.frame);
+    if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid) ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+void UiRenderer::ShutdownGraphics() {
+    if (!_glReady) return;
+    _glReady = false;
+    _glFailed = false;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(_context);
+    if (SDL_GL_GetCurrentContext()) {
+        ImGui_ImplOpenGL3_Shutdown();
+    } else {
+        // The GL context went first and took the GL objects with it; only detach the backend
+        // (its small state leaks) so that a later start is allowed.
+        ImGuiIO& io = ImGui::GetIO();
+        io.BackendRendererUserData = nullptr;
+        io.BackendRendererName = nullptr;
+        io.Fonts->SetTexID(nullptr);
+    }
+    ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
+}
+
+bool UiRenderer::HasGlyph(char32_t character) {
+    return character <= IM_UNICODE_CODEPOINT_MAX && SharedFont().FindGlyphNoFallback(static_cast<ImWchar>(character));
+}
+
+float UiRenderer::BakedFontSize() { return kBakedFontSize; }
+
+}  // namespace engine
