@@ -1,5 +1,6 @@
 #include "engine/UI/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/glm.hpp>
@@ -17,7 +18,30 @@ namespace {
 // Size a world-space canvas has without a RectTransform (canvas units).
 constexpr glm::vec2 kDefaultWorldCanvasSize{100.0f, 100.0f};
 
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> registry;
+    return registry;
+}
+
 }  // namespace
+
+Canvas::Canvas() {
+    static std::uint64_t next = 0;
+    _creationOrder = next++;
+}
+
+Canvas::~Canvas() { Unregister(); }
+
+const std::vector<Canvas*>& Canvas::Live() { return Registry(); }
+
+void Canvas::OnEnable() {
+    std::vector<Canvas*>& registry = Registry();
+    if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
+}
+
+void Canvas::OnDisable() { Unregister(); }
+
+void Canvas::Unregister() { std::erase(Registry(), this); }
 
 float Canvas::ScaleFactorFor(glm::vec2 screenSize) const {
     if (!scaleWithScreenSize) return constantScaleFactor;

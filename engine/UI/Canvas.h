@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -66,6 +68,24 @@ public:
     // World point to screen through worldToScreen, worldCamera, the UI system's function or the
     // main camera, the first that is set; none without any of them.
     std::optional<glm::vec3> WorldToScreenPoint(glm::vec3 world) const;
+
+    // Every canvas that is live now (all scenes), so the UI need not search every component of
+    // a scene for its canvases each frame.
+    static const std::vector<Canvas*>& Live();
+    // Increases with every canvas made: equal sorting orders keep this order.
+    std::uint64_t CreationOrder() const { return _creationOrder; }
+
+    Canvas();
+    ~Canvas() override;
+    // Joins the list of live canvases.
+    void OnEnable() override;
+    // Leaves it.
+    void OnDisable() override;
+
+private:
+    void Unregister();
+
+    std::uint64_t _creationOrder = 0;
 };
 
 }  // namespace engine

@@ -32,10 +32,16 @@ void Visit(GameObject& object, const RectFrame& parentFrame, bool isRoot, const 
 }  // namespace
 
 std::vector<Canvas*> CanvasWalker::RootCanvases(const Scene& scene) {
-    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->IsRootCanvas(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // From the live list, not a search of the scene: hidden worlds full of objects cost nothing.
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Canvas::Live())
+        if (&canvas->gameObject().scene() == &scene && canvas->IsLive() && !canvas->IsDestroyed() &&
+            canvas->IsRootCanvas())
+            canvases.push_back(canvas);
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->CreationOrder() < b->CreationOrder();
+    });
     return canvases;
 }
 
