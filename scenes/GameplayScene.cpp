@@ -17,6 +17,8 @@
 #include "scenes/LeaderboardSetup.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/RewardsSetup.h"
+#include "scenes/TutorialSetup.h"
+#include "src/world/World.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "scenes/SceneData.h"
@@ -125,6 +127,7 @@ void Build() {
     engine::GameObject* pet = nullptr;
     gameManager.shopHUD = &ShopSetup::Build(nullptr, pet);
     gameManager.pet = pet;
+    TutorialSetup::Build(gameManager.world.at(0)->transform(), *gameManager.shopHUD);
 
     CreateServiceRoot(&gameplay);
 }

@@ -80,7 +80,8 @@ std::vector<engine::FigureStyle> SkinLooks() {
 void BuildBelt(Player& player, engine::GameObject& character) {
     engine::GameObject& belt = engine::CreateGameObject("Belt", &character.transform());
     belt.transform().SetLocalPosition({0.0f, 0.95f, 0.0f});
-    belt.transform().SetLocalScale({2.0f * kRadius + 0.06f, 0.06f, 2.0f * kRadius + 0.06f});
+    // Hugs the figure's waist, which is wider than deep and narrower than the capsule.
+    belt.transform().SetLocalScale({0.5f, 0.08f, 0.34f});
     auto& renderer = belt.AddComponent<engine::MeshRenderer>(engine::PrimitiveMesh::Cylinder);
     renderer.castShadow = false;
     belt.SetActive(false);

@@ -220,6 +220,9 @@ PetSkinShop& BuildPets(const OverlayDef& layout, const Catalogue& catalogue, eng
         item.petData = pet.data;
         item.profitText = &FindComponent<engine::Text>(*parts.root, ProfitText);
         item.petImage = parts.picture;
+        // The picture takes the colour of the pet's body, its first part.
+        if (!pet.model.empty() && pet.model.front().contains("color"))
+            parts.picture->color = Data::Color(pet.model.front()["color"]);
         item.unequipButton->onClick.Subscribe(&item, &PetSkinShopItem::UnequipSkin);
         engine::GameObject& model = engine::CreateGameObject("Pet" + std::to_string(pet.data.id), &petRoot.transform());
         {

@@ -37,7 +37,12 @@ void NavigationSystem::Add(NavMeshSurface& surface) {
 
 void NavigationSystem::Remove(NavMeshSurface& surface) {
     std::erase(_surfaces, &surface);
-    Unplace(surface);
+    // Its agents leave its crowd and wait for a surface again.
+    for (NavMeshAgent* agent : _agents)
+        if (agent->_surface == &surface) {
+            if (agent->_slot >= 0 && surface.World()) surface.World()->RemoveAgent(agent->_slot);
+            agent->Leave();
+        }
 }
 
 void NavigationSystem::Unplace(NavMeshSurface& surface) {

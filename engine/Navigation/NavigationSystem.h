@@ -26,7 +26,7 @@ public:
     // --- Used by the components.
     void Add(NavMeshSurface& surface);
     void Remove(NavMeshSurface& surface);
-    // The agents on a surface about to be rebuilt wait for it again.
+    // The agents on a surface about to be rebuilt (its crowd with it) wait for it again.
     void Unplace(NavMeshSurface& surface);
     void Add(NavMeshAgent& agent);
     void Remove(NavMeshAgent& agent);

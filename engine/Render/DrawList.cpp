@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Render/LineRenderer.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Primitives.h"
 
@@ -36,6 +37,15 @@ void DrawList::Build(const Scene& scene, const RenderSettings& settings) {
         const Bounds bounds = Primitives::LocalBounds(renderer->mesh).Transformed(model);
         if (renderer->receiveShadows) _receivers.push_back({bounds, renderer});
         if (renderer->castShadow) _casters.push_back({bounds, renderer, model});
+    }
+
+    // Lines are strips of boxes; they throw no shadow.
+    for (const LineRenderer* line : LineRenderer::Live()) {
+        if (&line->gameObject().scene() != &scene || !line->IsLive() || line->color.w <= 0.0f) continue;
+        ++_rendererCount;
+        Buckets& buckets = line->color.w < 1.0f ? _transparentBuckets : _opaqueBuckets;
+        for (const glm::mat4& model : line->SegmentModels())
+            buckets[static_cast<std::size_t>(PrimitiveMesh::Box)].push_back({model, line->color, glm::vec4(0.0f)});
     }
 
     _casterCount = 0;

@@ -101,6 +101,8 @@ public:
 
     // The single instance; made on an object named "GameManager" when none is live.
     static GameManager& Instance();
+    // The single instance, or nullptr when none is live; for destroy steps, which must not make one.
+    static GameManager* LiveInstance() { return instance.Get(); }
 
     void Awake() override;
 

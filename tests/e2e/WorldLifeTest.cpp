@@ -4,6 +4,8 @@
 
 #include "engine/Core/Random.h"
 #include "engine/Core/SceneApi.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavMeshSurface.h"
 #include "engine/UI/Text.h"
 #include "src/AI/AIBrain.h"
 #include "src/AI/NM_mover.h"
@@ -61,6 +63,27 @@ TEST_F(WorldLifeTest, BotsOfTheFirstWorldWalkToTheirCampsAndTrainThereWithTheirL
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
         EXPECT_EQ(brain->nameAIText->text, brain->Name());
         EXPECT_FALSE(brain->forceText->text.empty());
+    }
+}
+
+TEST_F(WorldLifeTest, EveryWorldsWalkersStandOnItsSurfaceOnceTheWorldIsShown) {
+    LoadGameplay();
+    Step(2);
+    std::vector<engine::GameObject*> roots;
+    for (engine::NavMeshSurface* surface : engine::CurrentScene().FindObjectsOfType<engine::NavMeshSurface>(true))
+        roots.push_back(&surface->gameObject());
+    ASSERT_EQ(roots.size(), 5u);
+    for (engine::GameObject* shown : roots) {
+        for (engine::GameObject* root : roots) root->SetActive(root == shown);
+        Step(60);
+        const auto agents = shown->GetComponentsInChildren<engine::NavMeshAgent>();
+        EXPECT_GE(agents.size(), 8u) << shown->name;
+        for (engine::NavMeshAgent* agent : agents) {
+            EXPECT_TRUE(agent->isOnNavMesh()) << shown->name << ": " << agent->gameObject().name;
+            const glm::vec3 p = agent->transform().Position();
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        }
+        EXPECT_GE(shown->GetComponentsInChildren<AIBrain>().size(), 4u) << shown->name;
     }
 }
 

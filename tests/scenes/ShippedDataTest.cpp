@@ -18,6 +18,7 @@
 #include "src/DailyRewards/TimerReward.h"
 #include "src/Fight/FightZone.h"
 #include "src/Shop/ShopHUD.h"
+#include "src/Tutorial/Tutorial.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "tests/core/GameFixture.h"
 
@@ -103,6 +104,10 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         BuildGameplay();
         EXPECT_NE(engine::FindObjectOfType<DailyReward>(true), nullptr);
         EXPECT_NE(engine::FindObjectOfType<TimerReward>(true), nullptr);
+    } else if (Under(file, "tutorial/")) {
+        // The tutorial's five steps are built from it.
+        BuildGameplay();
+        EXPECT_EQ(engine::CurrentScene().FindObjectsOfType<Tutorial>(true).size(), 5u);
     } else if (Under(file, "worlds/") || Under(file, "ui/") || Under(file, "scenes/") || file == "sounds.json") {
         // The Gameplay scene builds its worlds, HUD, panels and sounds from these.
         BuildGameplay();

@@ -369,6 +369,14 @@ float RecastNavWorld::AgentRemainingDistance(int slot) const {
     return length;
 }
 
+int RecastNavWorld::AgentCount() const {
+    if (!_crowd) return 0;
+    int count = 0;
+    for (int i = 0; i < _crowd->getAgentCount(); ++i)
+        if (_crowd->getAgent(i)->active) ++count;
+    return count;
+}
+
 void RecastNavWorld::Update(float dt) {
     if (_crowd && dt > 0.0f) _crowd->update(dt, nullptr);
 }

@@ -62,6 +62,8 @@ public:
     bool AgentPathPending(int slot) const;
     // Along the path to the target (m); the straight distance while it is being planned.
     float AgentRemainingDistance(int slot) const;
+    // Agents in the crowd.
+    int AgentCount() const;
     // Moves every agent on by dt seconds (nothing for dt <= 0).
     void Update(float dt);
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/Navigation/Recast/RecastNavWorld.h"
 #include "tests/engine/Navigation/NavigationFixture.h"
 
 namespace engine::test {
@@ -100,6 +101,26 @@ TEST_F(NavigationTest, AgentsOfAnInactiveWorldStandStillAndGoOnWhenItReturns) {
     root.SetActive(true);
     Step(30);
     EXPECT_GT(agent.transform().Position().z, before.z + 0.5f);
+}
+
+TEST_F(NavigationTest, SwitchingAWorldOffAndOnLeavesNoStrayAgentsInItsCrowd) {
+    CreateFloor();
+    CreateAgent({0.0f, 0.0f, 0.0f});
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        root.SetActive(false);
+        Step();
+        root.SetActive(true);
+        Step();
+    }
+    ASSERT_NE(surface.World(), nullptr);
+    EXPECT_EQ(surface.World()->AgentCount(), 1);
+    // The surface alone switched off: its agents leave its crowd too.
+    surface.SetEnabled(false);
+    EXPECT_EQ(surface.World()->AgentCount(), 0);
+    surface.SetEnabled(true);
+    Step();
+    EXPECT_EQ(surface.World()->AgentCount(), 1);
 }
 
 TEST_F(NavigationTest, ADestinationOffTheSurfaceLeavesTheAgentStanding) {
