@@ -21,6 +21,7 @@
 #include "src/world/World.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
+#include "scenes/SaveWarningSetup.h"
 #include "scenes/SceneData.h"
 #include "scenes/ShopSetup.h"
 #include "scenes/WorldSetup.h"
@@ -93,7 +94,10 @@ EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
     entryPoint._gameplay = gameplay;
     entryPoint._player = PlayerPrefab::Make();
     entryPoint._hud = HudPrefab::Make();
-    if (firstRoot) adController.Construct();
+    if (firstRoot) {
+        adController.Construct();
+        SaveWarningSetup::Build(&root.transform());
+    }
     return entryPoint;
 }
 

@@ -79,8 +79,8 @@ void GameManager::FromGameData(GameData data) {
 void GameManager::SaveData() {
     engine::Preferences& storage = engine::Engine::Current().Prefs();
     storage.SetString(Key, DataExtentions::ToJson(ToGameData()));
-    storage.Save();
-    engine::Log::Info("Game data saved successfully!");
+    // A failed save never ends the game: the data stay pending and go with the next save.
+    if (storage.TrySave()) engine::Log::Info("Game data saved successfully!");
 }
 
 void GameManager::LoadData() {

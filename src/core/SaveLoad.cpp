@@ -63,7 +63,8 @@ std::shared_ptr<Progress> SaveLoad::LoadProgress() {
 void SaveLoad::SaveProgress() {
     Storage().SetString(Key, DataExtentions::ToJson(*_progress));
     if (OnGameSaved) OnGameSaved();
-    Storage().Save();
+    // A failed save never ends the game: the text stays pending and goes with the next save.
+    Storage().TrySave();
     engine::Log::Info(DataExtentions::ToJson(*_progress));
 }
 
@@ -79,5 +80,5 @@ void SaveLoad::ResetAllProgress() {
 
 void SaveLoad::Save() {
     Storage().SetString(Key, DataExtentions::ToJson(*_progress));
-    Storage().Save();
+    Storage().TrySave();
 }
