@@ -14,6 +14,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/MainLoop.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/CachePath.h"
 #include "engine/Platform/Cursor.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/Sdl/SdlRuntime.h"
@@ -56,6 +57,7 @@ void AdjustAds(const Options& options, engine::AdsSettings& ads) {
 int Run(const Options& options) {
     engine::Platform::SetMobile(options.mobile);
     if (!options.sceneDataDir.empty()) SceneData::SetDirectory(options.sceneDataDir);
+    engine::CachePath::SetDirectory(engine::CachePath::DefaultDirectory("korvell"));
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? engine::Preferences::DefaultDirectory("korvell")

@@ -1,15 +1,20 @@
 #include "scenes/AudioSetup.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/Synth.h"
+#include "engine/Audio/SynthCache.h"
 #include "engine/Audio/SynthRecipeLoader.h"
 #include "engine/Core/SceneApi.h"
+#include "engine/Platform/CachePath.h"
 #include "scenes/SceneData.h"
 #include "src/Infrastructure/AudioPooler.h"
 
@@ -48,12 +53,24 @@ engine::AudioSource& AddSource(engine::GameObject& parent, const char* name, con
 }  // namespace
 
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath) {
-    static std::map<std::string, std::shared_ptr<const engine::AudioClip>> cache;
-    const std::string key = (SceneData::Directory() / relativePath).lexically_normal().string();
-    auto it = cache.find(key);
+    // Without a sound device nothing is heard: a silent clip of the same length keeps every
+    // timing while skipping the synthesis, most of a headless start.
+    const auto* audio = engine::Engine::Current().GetSystem<engine::AudioSystem>();
+    const bool silent = !audio || audio->IsHeadless();
+    static std::map<std::pair<std::string, bool>, std::shared_ptr<const engine::AudioClip>> cache;
+    const std::string path = (SceneData::Directory() / relativePath).lexically_normal().string();
+    auto it = cache.find({path, silent});
     if (it != cache.end()) return it->second;
-    auto clip = engine::Synth::Render(engine::SynthRecipeLoader::Load(key));
-    cache.emplace(key, clip);
+    const engine::SynthRecipe recipe = engine::SynthRecipeLoader::Load(path);
+    std::shared_ptr<const engine::AudioClip> clip;
+    if (silent) {
+        clip = engine::Synth::RenderSilent(recipe);
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        clip = engine::SynthCache::Render(recipe, document, engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
+    }
+    cache.emplace(std::pair{path, silent}, clip);
     return clip;
 }
 

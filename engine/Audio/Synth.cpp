@@ -119,10 +119,22 @@ float EnvelopeLevel(const Envelope& e, float t, float held) {
     return attackDecay(held) * (1.0f - (t - held) / e.release);
 }
 
-std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe) {
+namespace {
+void Validate(const SynthRecipe& recipe) {
     if (recipe.sampleRate <= 0) throw std::invalid_argument("recipe \"" + recipe.name + "\": sample rate must be positive");
     if (recipe.channels != 1 && recipe.channels != 2)
         throw std::invalid_argument("recipe \"" + recipe.name + "\": channels must be 1 or 2");
+}
+}  // namespace
+
+std::shared_ptr<const AudioClip> RenderSilent(const SynthRecipe& recipe) {
+    Validate(recipe);
+    std::vector<float> samples(ClipFrames(recipe) * static_cast<std::size_t>(recipe.channels), 0.0f);
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe) {
+    Validate(recipe);
 
     const std::size_t frames = ClipFrames(recipe);
     std::vector<float> samples(frames * static_cast<std::size_t>(recipe.channels), 0.0f);

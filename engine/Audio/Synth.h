@@ -13,6 +13,10 @@ namespace Synth {
 // Renders the recipe into a new clip named after it.
 std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe);
 
+// A clip with the name, rate, channels and length Render() would give, but silent: for runs
+// that can never be heard (headless), where synthesising would only cost start-up time.
+std::shared_ptr<const AudioClip> RenderSilent(const SynthRecipe& recipe);
+
 // Loudness of the envelope `t` seconds into a note held for `held` seconds, 0..1.
 float EnvelopeLevel(const Envelope& envelope, float t, float held);
 

@@ -126,6 +126,18 @@ TEST_F(CheckpointCourseTest, TheFinalCheckpointRaisesItsHookBeforeFillingTheCoun
     EXPECT_EQ(seenByOrdinary, "6/5");
 }
 
+TEST_F(CheckpointCourseTest, AnyColliderEnteringACheckpointCountsAndSaves) {
+    Checkpoint& checkpoint = MakeCheckpoint("crate", {5.0f, 0.0f, 0.0f});
+    counter->Construct(0, 3);
+    checkpoint.Construct(*counter, *timer);
+    engine::GameObject& box = Solid("Box", {-10.0f, 0.5f, 0.0f}, glm::vec3(0.5f));
+    Step();
+    box.transform().SetPosition({5.0f, 1.0f, 0.0f});
+    Step(2);
+    EXPECT_EQ(counterText->text, "1/3");
+    EXPECT_EQ(Session().checkpoints, std::vector<std::string>{"crate"});
+}
+
 TEST_F(CheckpointCourseTest, ATouchBeforeConstructionChangesNothing) {
     Checkpoint& checkpoint = MakeCheckpoint("early", {5.0f, 0.0f, 0.0f});
     int raised = 0;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
 
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
@@ -9,6 +12,8 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
+
+#include "engine/Platform/CachePath.h"
 
 namespace engine {
 
@@ -51,30 +56,9 @@ dtCrowdAgentParams CrowdParams(const NavAgentParams& p) {
     return c;
 }
 
-}  // namespace
-
-RecastNavWorld::RecastNavWorld() : _filter(std::make_unique<dtQueryFilter>()) {
-    _filter->setIncludeFlags(WalkableFlag);
-    _filter->setExcludeFlags(0);
-}
-
-RecastNavWorld::~RecastNavWorld() { Clear(); }
-
-void RecastNavWorld::Clear() {
-    dtFreeCrowd(_crowd);
-    dtFreeNavMeshQuery(_query);
-    dtFreeNavMesh(_mesh);
-    _crowd = nullptr;
-    _query = nullptr;
-    _mesh = nullptr;
-    _hasTarget.clear();
-}
-
-bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
-                           const NavMeshBuildSettings& settings) {
-    Clear();
-    if (vertices.empty() || triangles.size() < 3) return false;
-
+// Voxelises the triangles and builds one Detour tile's data (freed with dtFree).
+bool BakeTile(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
+              const NavMeshBuildSettings& settings, unsigned char** data, int* dataSize) {
     // 1. Bounds and voxel sizes: the cell grows on large worlds so the grid stays bounded.
     glm::vec3 lo = vertices.front(), hi = vertices.front();
     for (const glm::vec3& v : vertices) {
@@ -160,9 +144,71 @@ bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::ve
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
+    return dtCreateNavMeshData(&params, data, dataSize);
+}
+
+// Names a bake by everything it is made of, so changed geometry or settings bake anew.
+std::filesystem::path CacheEntry(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
+                                 const NavMeshBuildSettings& settings) {
+    const std::filesystem::path& directory = CachePath::Directory();
+    if (directory.empty()) return {};
+    auto bytes = [](const auto& data, std::size_t size) {
+        return std::string_view(reinterpret_cast<const char*>(data), size);
+    };
+    std::uint64_t hash = CachePath::Hash("navmesh-tile-1");
+    hash = CachePath::Hash(bytes(vertices.data(), vertices.size() * sizeof(glm::vec3)), hash);
+    hash = CachePath::Hash(bytes(triangles.data(), triangles.size() * sizeof(int)), hash);
+    hash = CachePath::Hash(bytes(&settings, sizeof settings), hash);
+    return directory / "navigation" / (CachePath::HexName(hash) + ".tile");
+}
+
+}  // namespace
+
+RecastNavWorld::RecastNavWorld() : _filter(std::make_unique<dtQueryFilter>()) {
+    _filter->setIncludeFlags(WalkableFlag);
+    _filter->setExcludeFlags(0);
+}
+
+RecastNavWorld::~RecastNavWorld() { Clear(); }
+
+void RecastNavWorld::Clear() {
+    dtFreeCrowd(_crowd);
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+    _crowd = nullptr;
+    _query = nullptr;
+    _mesh = nullptr;
+    _hasTarget.clear();
+}
+
+bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::vector<int>& triangles,
+                           const NavMeshBuildSettings& settings) {
+    Clear();
+    if (vertices.empty() || triangles.size() < 3) return false;
+
+    // A bake is the same for the same input: a stored tile skips the voxelising.
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return false;
+    const std::filesystem::path entry = CacheEntry(vertices, triangles, settings);
+    std::string stored;
+    // An entry is the tile's hash, then the tile: a damaged entry is baked again.
+    constexpr std::size_t HashSize = sizeof(std::uint64_t);
+    std::uint64_t storedHash = 0;
+    if (!entry.empty() && CachePath::Read(entry, stored) && stored.size() > HashSize &&
+        (std::memcpy(&storedHash, stored.data(), HashSize), storedHash == CachePath::Hash(std::string_view(stored).substr(HashSize)))) {
+        dataSize = static_cast<int>(stored.size() - HashSize);
+        data = static_cast<unsigned char*>(dtAlloc(stored.size() - HashSize, DT_ALLOC_PERM));
+        std::memcpy(data, stored.data() + HashSize, stored.size() - HashSize);
+    } else {
+        if (!BakeTile(vertices, triangles, settings, &data, &dataSize)) return false;
+        if (!entry.empty()) {
+            const std::string_view tile(reinterpret_cast<const char*>(data), static_cast<std::size_t>(dataSize));
+            const std::uint64_t hash = CachePath::Hash(tile);
+            std::string bytes(reinterpret_cast<const char*>(&hash), HashSize);
+            bytes += tile;
+            CachePath::Write(entry, bytes);
+        }
+    }
     _mesh = dtAllocNavMesh();
     if (!_mesh || dtStatusFailed(_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
         dtFree(data);
@@ -192,7 +238,7 @@ bool RecastNavWorld::Build(const std::vector<glm::vec3>& vertices, const std::ve
     avoid.adaptiveDepth = 2;
     _crowd->setObstacleAvoidanceParams(0, &avoid);
     _hasTarget.assign(MaxAgents, false);
-    _heightOffset = cfg.ch;
+    _heightOffset = settings.cellHeight;
     return true;
 }
 

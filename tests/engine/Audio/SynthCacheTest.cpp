@@ -1,0 +1,81 @@
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/Audio/Synth.h"
+#include "engine/Audio/SynthCache.h"
+
+namespace engine {
+namespace {
+
+SynthRecipe Chirp(float hz) {
+    SynthRecipe recipe;
+    recipe.name = "chirp";
+    recipe.sampleRate = 8000;
+    SynthLayer layer;
+    layer.waveform = Waveform::Saw;
+    layer.notes.push_back(SynthNote{0.0f, 0.2f, hz, 0.0f, 1.0f});
+    recipe.layers.push_back(layer);
+    return recipe;
+}
+
+class SynthCacheTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("korvell-synthcache-" + std::to_string(::getpid()) + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    int Entries() const {
+        if (!std::filesystem::exists(folder)) return 0;
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) count += entry.is_regular_file();
+        return count;
+    }
+};
+
+TEST_F(SynthCacheTest, AStoredClipHasTheSamplesOfAFreshRender) {
+    const auto fresh = Synth::Render(Chirp(440.0f));
+    const auto first = SynthCache::Render(Chirp(440.0f), "{440}", folder);
+    const auto stored = SynthCache::Render(Chirp(440.0f), "{440}", folder);
+    EXPECT_EQ(first->Samples(), fresh->Samples());
+    EXPECT_EQ(stored->Samples(), fresh->Samples());
+    EXPECT_EQ(stored->Name(), "chirp");
+    EXPECT_EQ(Entries(), 1);
+}
+
+TEST_F(SynthCacheTest, AnEditedRecipeRendersAnew) {
+    SynthCache::Render(Chirp(440.0f), "{440}", folder);
+    const auto edited = SynthCache::Render(Chirp(220.0f), "{220}", folder);
+    EXPECT_EQ(edited->Samples(), Synth::Render(Chirp(220.0f))->Samples());
+    EXPECT_EQ(Entries(), 2);
+}
+
+TEST_F(SynthCacheTest, ADamagedEntryIsRenderedAgain) {
+    SynthCache::Render(Chirp(440.0f), "{440}", folder);
+    const auto entry = std::filesystem::directory_iterator(folder)->path();
+    std::filesystem::resize_file(entry, 10);
+    EXPECT_EQ(SynthCache::Render(Chirp(440.0f), "{440}", folder)->Samples(), Synth::Render(Chirp(440.0f))->Samples());
+}
+
+TEST_F(SynthCacheTest, WithoutAFolderItOnlyRenders) {
+    EXPECT_EQ(SynthCache::Render(Chirp(440.0f), "{440}", {})->Samples(), Synth::Render(Chirp(440.0f))->Samples());
+    EXPECT_EQ(Entries(), 0);
+}
+
+TEST(SynthSilentTest, ASilentClipHasTheLengthNameAndLayoutOfTheRenderedOne) {
+    SynthRecipe recipe = Chirp(440.0f);
+    recipe.channels = 2;
+    const auto rendered = Synth::Render(recipe);
+    const auto silent = Synth::RenderSilent(recipe);
+    EXPECT_EQ(silent->Name(), rendered->Name());
+    EXPECT_EQ(silent->Channels(), 2);
+    EXPECT_EQ(silent->Frames(), rendered->Frames());
+    for (float s : silent->Samples()) ASSERT_EQ(s, 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
