@@ -106,6 +106,7 @@ TEST(InputActionAssetTest, BrokenDocumentsNameWhatIsWrong) {
     };
     const Case cases[] = {
         {"{\"name\":", "not valid JSON"},
+        {R"({"name":"T","maps":[],"scale":1e400})", "not valid JSON"},
         {"[]", "must be an object"},
         {R"({"name":"T","maps":[{"id":"x"}]})", "input actions \"T\", map #1: has no \"name\""},
         {R"({"name":"T","maps":[{"name":"A"},{"name":"A"}]})", "map \"A\": is listed twice"},
