@@ -58,6 +58,16 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     return glm::vec3(glm::inverse(WorldToCameraMatrix()) * view);
 }
 
+float Camera::PixelsPerMetreAt(float depth) const {
+    const float halfHeight = 0.5f * static_cast<float>(Screen::Height());
+    return halfHeight / std::tan(0.5f * fieldOfView * Mathf::Deg2Rad) / depth;
+}
+
+float Camera::DepthBufferValueAt(float depth) const {
+    const glm::vec4 clip = ProjectionMatrix(ScreenAspect()) * glm::vec4(0.0f, 0.0f, depth, 1.0f);
+    return clip.z / clip.w * 0.5f + 0.5f;
+}
+
 Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
     const glm::vec3 nearPoint = ScreenToWorldPoint({screen, nearClip});
     const glm::vec3 farPoint = ScreenToWorldPoint({screen, nearClip + 1.0f});

@@ -31,6 +31,11 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     // The ray from the near plane through a pixel, into the scene.
     Ray ScreenPointToRay(glm::vec2 screen) const;
+    // Pixels that one metre across the view spans at `depth` metres in front of the camera.
+    float PixelsPerMetreAt(float depth) const;
+    // The depth-buffer value the 3D pass stores at `depth` metres in front of the camera: 0 on
+    // the near plane, 1 on the far one.
+    float DepthBufferValueAt(float depth) const;
 
     // World to camera space in the engine's axes (x right, y up, z forward); scale is ignored.
     glm::mat4 WorldToCameraMatrix() const;

@@ -64,6 +64,14 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
+const Camera* Canvas::ProjectingCamera() const {
+    if (worldToScreen) return nullptr;
+    if (const Camera* camera = worldCamera.Get()) return camera;
+    const Scene& scene = gameObject().scene();
+    if (const auto* ui = scene.engine().GetSystem<UiSystem>(); ui && ui->worldToScreen) return nullptr;
+    return Camera::MainIn(scene);
+}
+
 std::optional<glm::vec3> Canvas::WorldToScreenPoint(glm::vec3 world) const {
     if (worldToScreen) return worldToScreen(world);
     if (const Camera* camera = worldCamera.Get()) return camera->WorldToScreenPoint(world);
@@ -91,15 +99,26 @@ RectFrame Canvas::RootFrame() const {
     const glm::vec3 position = transform().Position();
     const glm::vec3 lossy = transform().LossyScale();
     const std::optional<glm::vec3> center = WorldToScreenPoint(position);
-    if (!center || center->z <= 0.0f || lossy.y == 0.0f) {
+    const Camera* camera = ProjectingCamera();
+    const float nearest = camera ? camera->nearClip : 0.0f;
+    if (!center || center->z <= nearest || lossy.y == 0.0f) {
         frame.visible = false;
         return frame;
     }
-    // Measure along the up axis: labels turn about it, so it stays across the view.
-    const float span = size.y != 0.0f ? std::abs(size.y) : 1.0f;
-    const std::optional<glm::vec3> top = WorldToScreenPoint(position + transform().Up() * (lossy.y * span));
-    const float pixelsPerUnit = top ? glm::length(glm::vec2(*top) - glm::vec2(*center)) / span : 0.0f;
     frame.origin = glm::vec2(*center);
+    frame.depth = center->z;
+    float pixelsPerUnit = 0.0f;
+    if (camera) {
+        // A picture facing the screen at that distance. The projected length of a tilted axis
+        // would grow without bound as its far end nears the camera's plane.
+        pixelsPerUnit = camera->PixelsPerMetreAt(center->z) * std::abs(lossy.y);
+        frame.depthBufferValue = camera->DepthBufferValueAt(center->z);
+    } else {
+        // Measure along the up axis: labels turn about it, so it stays across the view.
+        const float span = size.y != 0.0f ? std::abs(size.y) : 1.0f;
+        const std::optional<glm::vec3> top = WorldToScreenPoint(position + transform().Up() * (lossy.y * span));
+        pixelsPerUnit = top && top->z > 0.0f ? glm::length(glm::vec2(*top) - glm::vec2(*center)) / span : 0.0f;
+    }
     frame.scale = {pixelsPerUnit * std::abs(lossy.x / lossy.y), pixelsPerUnit};
     return frame;
 }

@@ -30,8 +30,9 @@ enum class RenderMode {
 // Screen::Width() / ScaleFactor() by Screen::Height() / ScaleFactor() units; one unit is
 // ScaleFactor() pixels. A world-space canvas is as big as its own RectTransform's sizeDelta,
 // one unit being one world unit times its transform's scale; it is drawn as a picture facing
-// the screen at the projected position of its object, sized by the projected length of its
-// up axis, and hidden while that position is behind the camera.
+// the screen at the projected position of its object, sized by its distance from the camera
+// (by the projected length of its up axis when a function projects), depth-tested against the
+// 3D scene at that distance, and hidden while that position is not in front of the near plane.
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;  // Default: overlay
@@ -68,6 +69,8 @@ public:
     // World point to screen through worldToScreen, worldCamera, the UI system's function or the
     // main camera, the first that is set; none without any of them.
     std::optional<glm::vec3> WorldToScreenPoint(glm::vec3 world) const;
+    // The camera WorldToScreenPoint projects through, or nullptr when a function does.
+    const Camera* ProjectingCamera() const;
 
     // Every canvas that is live now (all scenes), so the UI need not search every component of
     // a scene for its canvases each frame.

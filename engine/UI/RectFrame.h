@@ -13,6 +13,11 @@ struct RectFrame {
     glm::vec2 scale{1.0f};   // screen pixels per local unit, per axis
     Rect rect;               // the rectangle in local units, relative to the pivot
     bool visible = true;     // false when a world-space canvas is behind the camera
+    // World-space canvases: how far in front of the camera the canvas stands (m), and the
+    // depth-buffer value its picture is drawn at, so the 3D scene in front of it hides it
+    // (negative: drawn over the scene without a depth test).
+    float depth = 0.0f;
+    float depthBufferValue = -1.0f;
 
     glm::vec2 LocalToScreen(glm::vec2 local) const { return origin + scale * local; }
 

@@ -1,6 +1,10 @@
 #include "engine/UI/ImGui/UiRenderer.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
+
+#include <GL/gl.h>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -53,6 +57,21 @@ ImFontAtlas& SharedAtlas() {
 
 ImFont& SharedFont() { return *SharedAtlas().Fonts[0]; }
 
+// A world-space canvas is a flat picture at one distance: squeezing the depth range onto the
+// depth-buffer value of that distance lets the 3D scene's depth hide what stands behind it.
+void DepthTestAt(const ImDrawList*, const ImDrawCmd* command) {
+    const float depth = *static_cast<const float*>(command->UserCallbackData);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDepthRange(depth, depth);
+}
+
+void DepthTestOff(const ImDrawList*, const ImDrawCmd*) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthRange(0.0, 1.0);
+}
+
 // Graphics on a live selectable's object take its tint (pressed, not interactable).
 glm::vec4 TintFor(const UiElement& element) {
     if (!dynamic_cast<const Graphic*>(&element)) return glm::vec4(1.0f);
@@ -91,15 +110,45 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
 
     _stats = UiFrameStats{};
     _stats.frame = frame;
-    UiDrawList list(*ImGui::GetBackgroundDrawList(), SharedFont(), height, _stats);
-    for (const Canvas* canvas : CanvasWalker::RootCanvases(scene)) {
-        if (!canvas->RootFrame().visible) continue;
+    ImDrawList& drawList = *ImGui::GetBackgroundDrawList();
+    UiDrawList list(drawList, SharedFont(), height, _stats);
+    const auto draw = [&](const Canvas& canvas) {
         ++_stats.canvases;
-        CanvasWalker::WalkCanvas(*canvas, [&](UiElement& element, const RectFrame& rect, const Canvas&) {
+        CanvasWalker::WalkCanvas(canvas, [&](UiElement& element, const RectFrame& rect, const Canvas&) {
             ++_stats.elements;
             element.Draw(list, rect, TintFor(element));
         });
+    };
+
+    // World-space canvases first, far to near, each hidden where the 3D scene stands in front of
+    // it; then the screen canvases by sorting order, always over every world label.
+    struct Placed {
+        const Canvas* canvas;
+        RectFrame frame;
+    };
+    std::vector<Placed> world;
+    std::vector<const Canvas*> screen;
+    for (const Canvas* canvas : CanvasWalker::RootCanvases(scene)) {
+        const RectFrame frame = canvas->RootFrame();
+        if (!frame.visible) continue;
+        if (canvas->renderMode == RenderMode::WorldSpace) {
+            world.push_back({canvas, frame});
+        } else {
+            screen.push_back(canvas);
+        }
     }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const Placed& a, const Placed& b) { return a.frame.depth > b.frame.depth; });
+    // The callbacks keep pointers into this list until the frame is submitted.
+    _depths.clear();
+    for (const Placed& placed : world) _depths.push_back(placed.frame.depthBufferValue);
+    for (std::size_t i = 0; i < world.size(); ++i) {
+        const bool tested = _depths[i] >= 0.0f;
+        if (tested) drawList.AddCallback(DepthTestAt, &_depths[i]);
+        draw(*world[i].canvas);
+        if (tested) drawList.AddCallback(DepthTestOff, nullptr);
+    }
+    for (const Canvas* canvas : screen) draw(*canvas);
     ImGui::Render();
     _lastScene = &scene;
     _builtWithoutTexture = !_glReady;

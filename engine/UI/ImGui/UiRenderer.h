@@ -39,6 +39,7 @@ public:
 private:
     ImGuiContext* _context = nullptr;
     UiFrameStats _stats;
+    std::vector<float> _depths;  // depth-buffer values of this frame's world-space canvases, in draw order
     const Scene* _lastScene = nullptr;
     bool _glReady = false;
     bool _glFailed = false;

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/SceneApi.h"
+#include "engine/Physics/CharacterController.h"
+#include "src/core/GameManager.h"
+#include "src/player/PlayerDie.h"
+#include "src/player/ThirdPersonController.h"
+#include "tests/core/GameFixture.h"
+
+namespace {
+
+// The real Gameplay scene: where the player can walk in world 0, and what catches a fall.
+class WorldEdgesTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadGameplay();
+        Step(30);
+        GameManager::Instance().thirdPersonController->SetEnabled(false);  // only the walks below move it
+        Character().GetComponent<PlayerDie>()->OnDie.Subscribe([this] { ++deaths; });
+    }
+
+    engine::GameObject& Character() { return GameManager::Instance().thirdPersonController->gameObject(); }
+    glm::vec3 Position() { return Character().transform().Position(); }
+
+    // Walks along a direction on the ground at running speed for a while, as the controller would.
+    void Walk(glm::vec3 from, glm::vec3 direction, float seconds) {
+        Character().transform().SetPosition(from);
+        Step(2);
+        auto& capsule = *Character().GetComponent<engine::CharacterController>();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            capsule.Move(direction * (5.335f / 60.0f) + glm::vec3(0.0f, -2.0f / 60.0f, 0.0f));
+            Step();
+        }
+    }
+
+    int deaths = 0;
+};
+
+TEST_F(WorldEdgesTest, TheGroundUnderTheGapBetweenTheTallBlocksCannotBeWalkedInto) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0.0f ? "from the west" : "from the east");
+        Walk({6.0f - 3.0f * side, 0.1f, 14.438f}, {side, 0.0f, 0.0f}, 2.0f);
+        EXPECT_EQ(deaths, 0);
+    }
+}
+
+TEST_F(WorldEdgesTest, TheEdgeOfTheWorldStopsThePlayer) {
+    const struct {
+        const char* name;
+        glm::vec3 direction;
+    } edges[] = {{"east", {1, 0, 0}}, {"west", {-1, 0, 0}}, {"north", {0, 0, 1}}, {"south", {0, 0, -1}}};
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        Walk(edge.direction * 110.0f + glm::vec3(0.0f, 0.1f, 0.0f), edge.direction, 3.0f);
+        EXPECT_LT(glm::dot(Position(), edge.direction), 120.0f) << "the ground ends at 120";
+        EXPECT_GT(Position().y, -0.5f);
+    }
+}
+
+TEST_F(WorldEdgesTest, WhateverFallsUnderTheWorldDies) {
+    Character().transform().SetPosition({0.0f, -25.0f, 0.0f});
+    Step(60);
+    EXPECT_EQ(deaths, 1);
+}
+
+}  // namespace
