@@ -95,7 +95,7 @@ EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
     entryPoint._player = PlayerPrefab::Make();
     entryPoint._hud = HudPrefab::Make();
     if (firstRoot) {
-        adController.Construct();
+        AdsSetup::Start(adController);
         SaveWarningSetup::Build(&root.transform());
     }
     return entryPoint;

@@ -172,8 +172,9 @@ TEST_F(ProgressTest, AnUnknownLanguageOrANegativeClaimCountIsReadAsItsDefaultWit
         engine::LogCapture log;
         const auto progress = saveLoad.LoadProgress();
         EXPECT_GE(static_cast<int>(progress->settings.language), 0) << c.text;
-        if (std::string(c.text).find("language") != std::string::npos)
+        if (std::string(c.text).find("language") != std::string::npos) {
             EXPECT_EQ(progress->settings.language, Language::English) << c.text;
+        }
         EXPECT_EQ(progress->rewardProgress.rewardCounter, 0) << c.text;
         EXPECT_TRUE(Mentions(log, engine::LogLevel::Warning, c.warning)) << c.text;
     }
