@@ -19,6 +19,7 @@
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/Sdl/SdlRuntime.h"
 #include "engine/Platform/Sdl/Window.h"
+#include "engine/Storage/InstanceLock.h"
 #include "engine/Storage/Preferences.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
@@ -63,6 +64,17 @@ int Run(const Options& options) {
         options.dataDir.empty() ? engine::Preferences::DefaultDirectory("korvell")
                                : std::filesystem::path(options.dataDir);
 
+    // One game per data folder: a second one would overwrite the first one's saves.
+    engine::InstanceLock::Result lockResult{};
+    const auto lock = engine::InstanceLock::Take(dataDir, lockResult);
+    if (lockResult == engine::InstanceLock::Result::HeldElsewhere) {
+        std::fprintf(stderr,
+                     "korvell: %s: another Korvell is already running on this data folder; close it first, or "
+                     "give another --data-dir\n",
+                     dataDir.c_str());
+        return 2;
+    }
+
     // The window outlives the engine: the renderer frees its GL objects on the way out.
     std::unique_ptr<engine::SdlRuntime> platform;
     std::unique_ptr<engine::Window> window;
@@ -74,7 +86,12 @@ int Run(const Options& options) {
     {
         engine::Engine engine;
         engine.wallClock().SetOffset(options.clockOffset);
-        engine.SetPreferences(std::make_unique<engine::Preferences>(dataDir / "preferences.sqlite"));
+        std::unique_ptr<engine::Preferences> storage =
+            engine::Preferences::OpenOrKeepInMemory(dataDir / "preferences.sqlite");
+        if (!storage->Writable())
+            std::fprintf(stderr, "korvell: %s: progress cannot be saved (%s); the game runs on and tries again\n",
+                         dataDir.c_str(), storage->Problem().c_str());
+        engine.SetPreferences(std::move(storage));
         SystemsSettings systems;
         systems.window = window.get();
         systems.adjustAds = [&options](engine::AdsSettings& ads) { AdjustAds(options, ads); };

@@ -4,7 +4,7 @@
 
 #include "engine/Input/Actions/InputActionAsset.h"
 #include "engine/Input/Devices/InputDevices.h"
-#include "tests/engine/Input/SampleInputActions.h"
+#include "src/player/PlayerInputActions.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using namespace engine;
 
 // The full two-map table with keyboard, mouse and one gamepad attached, every action enabled.
 struct InputScene {
-    InputScene() : asset(InputActionAsset::FromJson(InputSamples::fullTableJson)), pad(devices.AddGamepad(GamepadKind::Xbox)) {
+    InputScene() : asset(InputActionAsset::FromJson(PlayerInputActions::ReadTableJson())), pad(devices.AddGamepad(GamepadKind::Xbox)) {
         asset->Enable();
         asset->Update(devices);  // resolves the bindings once
     }

@@ -9,4 +9,9 @@ namespace AdsSetup {
 
 AdController& Build(engine::Transform* parent);
 
+// Starts the service once the mediation can be used, and binds the application pause beside
+// it to every full-screen advertisement: game time stands still from the moment one shows
+// until it closes.
+void Start(AdController& controller);
+
 }  // namespace AdsSetup

@@ -1,9 +1,17 @@
 #include "scenes/GameplayScene.h"
 
+#include <concepts>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
 #include "engine/Core/SceneApi.h"
 #include "engine/Math/Mathf.h"
 #include "scenes/AdsSetup.h"
 #include "scenes/AudioSetup.h"
+#include "scenes/FieldTable.h"
 #include "scenes/Layout.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/LeaderboardSetup.h"
@@ -13,6 +21,7 @@
 #include "src/world/World.h"
 #include "src/Infrastructure/AdController.h"
 #include "src/Infrastructure/AudioPooler.h"
+#include "scenes/SaveWarningSetup.h"
 #include "scenes/SceneData.h"
 #include "scenes/ShopSetup.h"
 #include "scenes/WorldSetup.h"
@@ -25,28 +34,50 @@ namespace GameplayScene {
 
 namespace {
 
-void ConfigureGameManager(GameManager& gm, const nlohmann::json& data) {
-    gm.impactForce = data.value("impactForce", gm.impactForce);
-    gm.impactForcePerClickBonus = data.value("impactForcePerClickBonus", gm.impactForcePerClickBonus);
-    gm.impactForceMultiplier = data.value("impactForceMultiplier", gm.impactForceMultiplier);
-    gm.boosterForceFactor = data.value("boosterForceFactor", gm.boosterForceFactor);
-    gm.cupCounter = data.value("cupCounter", gm.cupCounter);
-    gm.playerHealth = data.value("playerHealth", gm.playerHealth);
-    gm.beltsPurchased = data.value("beltsPurchased", gm.beltsPurchased);
-    gm.beltCurrentEquipSkin = data.value("beltCurrentEquipSkin", gm.beltCurrentEquipSkin);
-    gm.petsPurchased = data.value("petsPurchased", gm.petsPurchased);
-    gm.petCurrentEquipSkin = data.value("petCurrentEquipSkin", gm.petCurrentEquipSkin);
-    gm.skinsPurchased = data.value("skinsPurchased", gm.skinsPurchased);
-    gm.skinsCurrentEquipSkin = data.value("skinsCurrentEquipSkin", gm.skinsCurrentEquipSkin);
-    gm.indexCurrentWorld = data.value("indexCurrentWorld", gm.indexCurrentWorld);
-    gm.tutorialStep = static_cast<TutorialStep>(data.value("tutorialStep", static_cast<int>(gm.tutorialStep)));
+// A saved field's first-run value as the scene data writes it: enumerations by their stored number.
+template <class T>
+T SavedValue(const nlohmann::json& value) {
+    if constexpr (std::same_as<T, TutorialStep>) {
+        return static_cast<TutorialStep>(Data::Integer(value, static_cast<std::int32_t>(FirstTutorialStep),
+                                                       static_cast<std::int32_t>(LastTutorialStep)));
+    } else if constexpr (std::same_as<T, std::vector<BossType>>) {
+        std::vector<BossType> bosses;
+        for (const std::int32_t number : Data::Read<std::vector<std::int32_t>>(value)) {
+            if (!IsKnownBoss(static_cast<BossType>(number)))
+                throw std::invalid_argument(std::to_string(number) + " names no boss");
+            bosses.push_back(static_cast<BossType>(number));
+        }
+        return bosses;
+    } else {
+        return Data::Read<T>(value);
+    }
+}
+
+// The scene's values of the game state for a first run: the saved fields by their one list, and
+// the two that are never saved.
+const FieldTable<GameManager>& GameManagerFields() {
+    static const auto table = [] {
+        FieldTable<GameManager> fields;
+        std::apply(
+            [&](const auto&... field) {
+                (fields.Field(field.key, field.state,
+                              &SavedValue<typename std::remove_cvref_t<decltype(field)>::Type>),
+                 ...);
+            },
+            GameManager::SavedFields());
+        fields.Field("boosterForceFactor", &GameManager::boosterForceFactor)
+            .Field("playerHealth", &GameManager::playerHealth);
+        return fields;
+    }();
+    return table;
 }
 
 }  // namespace
 
 GameManager& CreateGameManager() {
     GameManager& gameManager = engine::CreateGameObject("GameManager").AddComponent<GameManager>();
-    ConfigureGameManager(gameManager, SceneData::LoadCached("scenes/Gameplay.json").at("gameManager"));
+    const SceneData::FileScope file("scenes/Gameplay.json");
+    GameManagerFields().ReadInto(SceneData::LoadCached("scenes/Gameplay.json").at("gameManager"), gameManager);
     return gameManager;
 }
 
@@ -63,7 +94,10 @@ EntryPoint& CreateServiceRoot(Gameplay* gameplay) {
     entryPoint._gameplay = gameplay;
     entryPoint._player = PlayerPrefab::Make();
     entryPoint._hud = HudPrefab::Make();
-    if (firstRoot) adController.Construct();
+    if (firstRoot) {
+        AdsSetup::Start(adController);
+        SaveWarningSetup::Build(&root.transform());
+    }
     return entryPoint;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Animation/ProceduralFigure.h"
 #include "engine/Core/SceneApi.h"
+#include "engine/Input/Actions/InputActionAsset.h"
 #include "engine/Input/Actions/PlayerInput.h"
 #include "engine/Physics/CharacterController.h"
 #include "engine/Platform/Platform.h"
@@ -148,9 +150,21 @@ void BindOnScreenControls(engine::PlayerInput& playerInput) {
 
 }  // namespace
 
+// The input-actions table, read and checked while the scene is built: a fault in it is an error
+// in scene data, named by its file, not a failure when the player is made.
+std::string CheckedInputTable() {
+    std::string table = PlayerInputActions::ReadTableJson();
+    try {
+        engine::InputActionAsset::FromJson(table);
+    } catch (const engine::InputActionError& error) {
+        throw std::runtime_error(std::string(PlayerInputActions::TableFile) + ": " + error.what());
+    }
+    return table;
+}
+
 engine::Prefab<Player> Make() {
     auto data = std::make_shared<const TemplateData>(TemplateData{
-        PlayerInputActions::ReadTableJson(),
+        CheckedInputTable(),
         engine::AnimatorControllerLoader::Load(SceneData::Directory() / AnimatorFile),
         SkinLooks(),
     });

@@ -43,6 +43,8 @@ constexpr const char* BoosterButton = "Booster/Button";
 constexpr const char* ForceFactorText = "Booster/ForceFactorText";
 constexpr const char* CooldownDisplay = "Booster/Cooldown";
 constexpr const char* CooldownTime = "Booster/Cooldown/Time";
+constexpr const char* BoostCaption = "Booster/Cooldown/BoostCaption";
+constexpr const char* CooldownCaption = "Booster/Cooldown/CooldownCaption";
 
 // --- Data files -----------------------------------------------------------------------------
 
@@ -296,6 +298,8 @@ ForceBooster& BuildPanel(engine::Transform* trainingPanel) {
     auto& cooldown = holder.AddComponent<BoosterCooldownView>();
     cooldown._display = &FindByPath(controls, CooldownDisplay);
     cooldown._timeText = &FindComponent<engine::Text>(controls, CooldownTime);
+    cooldown._boostCaption = &FindByPath(controls, BoostCaption);
+    cooldown._cooldownCaption = &FindByPath(controls, CooldownCaption);
     cooldown.Construct(booster);
     return booster;
 }

@@ -70,9 +70,11 @@ bool Has(const std::string& reference) {
 
 std::vector<Translation> Format(const std::string& reference, const std::string& value) {
     std::vector<Translation> entries = Get(reference);
-    for (Translation& entry : entries)
-        for (std::size_t at = entry.translation.find("{0}"); at != std::string::npos; at = entry.translation.find("{0}", at + value.size()))
-            entry.translation.replace(at, 3, value);
+    for (Translation& entry : entries) {
+        std::string& text = entry.translation;
+        for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
+            text.replace(at, 3, value);
+    }
     return entries;
 }
 
@@ -91,7 +93,8 @@ std::vector<std::string> Tables() {
     const std::filesystem::path folder = SceneData::Directory() / Folder;
     if (!std::filesystem::is_directory(folder)) return names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -16,6 +16,7 @@ AdsSettings Clamped(AdsSettings settings) {
     settings.loadDelaySeconds = std::max(0.0f, settings.loadDelaySeconds);
     settings.retryDelaySeconds = std::max(0.0f, settings.retryDelaySeconds);
     settings.showSeconds = std::max(0.0f, settings.showSeconds);
+    settings.interstitialClosableAfterSeconds = std::max(0.0f, settings.interstitialClosableAfterSeconds);
     settings.fillRate = std::clamp(settings.fillRate, 0.0f, 1.0f);
     return settings;
 }
@@ -51,7 +52,7 @@ void AdManager::Show(AdKind kind) {
         return;
     }
     slot.loaded = false;
-    _showing = Showing{kind, _clock + _settings.showSeconds};
+    _showing = Showing{kind, _clock, _clock + _settings.showSeconds};
     Queue([&events] { events.OnShown.Raise(); });
 }
 
@@ -86,7 +87,11 @@ std::optional<AdOverlayState> AdManager::Overlay() const {
 }
 
 bool AdManager::CanClose() const {
-    return _showing && (_showing->kind == AdKind::Interstitial || _settings.rewardedClosableEarly);
+    if (!_showing) return false;
+    // As real ones: an interstitial offers its close control after a short while.
+    if (_showing->kind == AdKind::Interstitial)
+        return _clock - _showing->shownAt >= _settings.interstitialClosableAfterSeconds;
+    return _settings.rewardedClosableEarly;
 }
 
 bool AdManager::Close() {

@@ -56,8 +56,9 @@ public:
     bool IsShowing() const { return _showing.has_value(); }
     // The overlay to draw, or none.
     std::optional<AdOverlayState> Overlay() const;
-    // The close control was pressed: closes the advertisement when closing is allowed now
-    // (closing a rewarded one early earns nothing). Returns whether it closed.
+    // The close control was pressed: closes the advertisement when closing is allowed now (an
+    // interstitial after AdsSettings::interstitialClosableAfterSeconds; closing a rewarded one
+    // early earns nothing). Returns whether it closed.
     bool Close();
 
     // Test hooks. Ends the one on screen as if its time had run out (a rewarded one completes).
@@ -79,6 +80,7 @@ private:
     };
     struct Showing {
         AdKind kind;
+        double shownAt;  // clock time it opened
         double endsAt;
     };
 

@@ -10,7 +10,7 @@ namespace engine {
 // top-sorted screen canvas, without a RectTransform, to cover the screen): the kind, the
 // seconds left and, when closing is offered, the close control. It only draws and never
 // catches the pointer: whoever owns input while AdsSystem::IsShowing sends presses to
-// AdsSystem::PressAt.
+// AdsSystem::PressAt and keeps them from the game (see InputSystem::capture).
 class AdOverlay : public Graphic {
 public:
     AdOverlay();

@@ -23,6 +23,8 @@ struct AdsSettings {
     float showSeconds = 5.0f;           // how long an advertisement stays on screen (s). Default: 5
     bool rewardedClosableEarly = true;  // whether a rewarded one can be closed before it ends,
                                         // earning nothing. Default: true
+    float interstitialClosableAfterSeconds = 2.0f;  // how long an interstitial stays before it
+                                                    // can be closed (s). Default: 2
     std::uint32_t seed = 1;             // seeds the fill rolls so runs repeat. Default: 1
 };
 

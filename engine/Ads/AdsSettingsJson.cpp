@@ -37,6 +37,7 @@ AdsSettings Read(const nlohmann::json& data, AdsSettings defaults) {
     ReadSeconds(data, "loadDelaySeconds", settings.loadDelaySeconds);
     ReadSeconds(data, "retryDelaySeconds", settings.retryDelaySeconds);
     ReadSeconds(data, "showSeconds", settings.showSeconds);
+    ReadSeconds(data, "interstitialClosableAfterSeconds", settings.interstitialClosableAfterSeconds);
     if (data.contains("fillRate")) {
         if (!data.at("fillRate").is_number()) throw Invalid("fillRate", "must be a number");
         settings.fillRate = data.at("fillRate").get<float>();

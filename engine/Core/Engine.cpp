@@ -101,8 +101,14 @@ void Engine::LoadSceneNow(const std::string& name) {
     }
     _scene->UnloadAllButKept();
     _activeScene = name;
-    ConstructionScope scope(*_scene);
-    it->second();
+    try {
+        ConstructionScope scope(*_scene);
+        it->second();
+    } catch (...) {
+        // What was built stays asleep and goes; the error is the caller's to report.
+        _scene->UnloadAllButKept();
+        throw;
+    }
 }
 
 void Engine::SetPreferences(std::unique_ptr<Preferences> preferences) { _preferences = std::move(preferences); }

@@ -44,7 +44,8 @@ public:
     bool HasScene(const std::string& name) const { return _sceneBuilders.contains(name); }
     // Loads a scene at the end of the current frame; unknown names are reported and ignored.
     void LoadScene(const std::string& name);
-    // Unloads and builds at once (start-up and tests).
+    // Unloads and builds at once (start-up and tests). A builder's exception leaves nothing
+    // of the half-built scene behind (none of its components wakes) and reaches the caller.
     void LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return _activeScene; }
 

@@ -49,6 +49,14 @@ void Scene::EndConstruction() {
     }
 }
 
+void Scene::AbandonConstruction() {
+    if (--_constructionDepth > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(_pendingWake);
+    // They stay asleep: no creation step, so no destroy step either when they go.
+    for (Component* c : pending) c->_waitingForConstruction = false;
+}
+
 void Scene::Wake(Component& c) {
     if (c._destroyed || c._waitingForConstruction || !c._owner->ActiveInHierarchy()) return;
     if (!c._awoken) {

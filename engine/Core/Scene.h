@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ public:
     // builder can configure components before they wake. Scopes nest.
     void BeginConstruction() { ++_constructionDepth; }
     void EndConstruction();
+    // Ends a scope whose building failed: when it is the outermost, the components made in it
+    // never wake (a half-built scene must not start its services).
+    void AbandonConstruction();
     bool Constructing() const { return _constructionDepth > 0; }
 
     // Frame steps, called by the engine in this order.
@@ -113,16 +117,25 @@ private:
     bool _needsCompact = false;
 };
 
-// Opens a construction scope for as long as it lives.
+// Opens a construction scope for as long as it lives; left by an exception, it abandons it.
 class ConstructionScope {
 public:
-    explicit ConstructionScope(Scene& scene) : _scene(scene) { _scene.BeginConstruction(); }
-    ~ConstructionScope() { _scene.EndConstruction(); }
+    explicit ConstructionScope(Scene& scene) : _scene(scene), _exceptions(std::uncaught_exceptions()) {
+        _scene.BeginConstruction();
+    }
+    // A creation step that throws while the scope wakes its components passes the error on.
+    ~ConstructionScope() noexcept(false) {
+        if (std::uncaught_exceptions() > _exceptions)
+            _scene.AbandonConstruction();
+        else
+            _scene.EndConstruction();
+    }
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
 
 private:
     Scene& _scene;
+    int _exceptions;
 };
 
 }  // namespace engine

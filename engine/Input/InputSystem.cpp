@@ -20,6 +20,7 @@ void InputSystem::OnInput(Engine& engine) {
     // 2. This frame's events: the platform's, then injected ones.
     if (_backend) _backend->Apply(_devices);
     for (auto& write : std::exchange(_injected, {})) write(_devices);
+    if (capture && capture(_devices)) _devices.ReleaseAll();
     // 3. Control schemes follow the device used before the actions read it.
     for (PlayerInput* player : PlayerInput::Live(engine)) player->BeforeActionsUpdate(_devices);
     // 4. Actions.

@@ -31,6 +31,11 @@ public:
     // backend, in the order queued (tests, scripted input).
     void Inject(std::function<void(InputDevices&)> write);
 
+    // Takes the frame's input away from the player while it returns true: it sees the frame's
+    // events first (an advertisement's close control), then every device lets go of all it
+    // holds, so the actions cancel and nothing reads as pressed. Default: empty
+    std::function<bool(const InputDevices&)> capture;
+
     void OnInput(Engine& engine) override;
 
 private:

@@ -80,7 +80,8 @@ std::string Culture::FormatGeneral(const DateTime& t) const {
     int hour = t.hour;
     if (c.hour == HourStyle::TwelveHour) hour = t.hour % 12 == 0 ? 12 : t.hour % 12;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, c.hour == HourStyle::TwoDigits ? "%s%c%s%c%s %02d%c%02d%c%02d" : "%s%c%s%c%s %d%c%02d%c%02d",
+    const char* form = c.hour == HourStyle::TwoDigits ? "%s%c%s%c%s %02d%c%02d%c%02d" : "%s%c%s%c%s %d%c%02d%c%02d";
+    std::snprintf(buffer, sizeof buffer, form,
                   parts[0], c.dateSeparator, parts[1], c.dateSeparator, parts[2], hour, c.timeSeparator, t.minute,
                   c.timeSeparator, t.second);
     std::string text = buffer;

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <stdexcept>
 #include <system_error>
 
@@ -85,6 +87,7 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
         Execute("PRAGMA synchronous=FULL");
         Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
         LoadAll();
+        if (!inMemory) ProbeWrite();
     } catch (...) {
         sqlite3_close(_database);
         _database = nullptr;
@@ -120,6 +123,71 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
+    try {
+        SaveNow();
+        _writable = !_inMemoryFallback;
+        if (_writable) _problem.clear();
+    } catch (const std::exception& error) {
+        _writable = false;
+        _problem = error.what();
+        throw;
+    }
+}
+
+bool Preferences::TrySave() {
+    try {
+        Save();
+    } catch (const std::exception& error) {
+        Log::Error(std::string(error.what()) + "; the changes are kept and saved with the next save");
+        OnSaveFailed.Raise(_problem);
+        return false;
+    }
+    if (_inMemoryFallback) {
+        OnSaveFailed.Raise(_problem);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Preferences> Preferences::OpenOrKeepInMemory(const std::filesystem::path& file) {
+    try {
+        return std::make_unique<Preferences>(file);
+    } catch (const std::exception& error) {
+        Log::Error(std::string(error.what()) + "; nothing will be saved in this run");
+        auto memory = std::make_unique<Preferences>(std::filesystem::path(InMemory));
+        memory->_file = file;
+        memory->_writable = false;
+        memory->_inMemoryFallback = true;
+        memory->_problem = error.what();
+        return memory;
+    }
+}
+
+void Preferences::ProbeWrite() {
+    // Rewriting the header's user version with its own value is a write that changes nothing:
+    // a read-only folder or file shows now rather than at the first save.
+    try {
+        int version = 0;
+        {
+            Statement read(_database, "PRAGMA user_version", _file);
+            if (sqlite3_step(read.Get()) == SQLITE_ROW) version = sqlite3_column_int(read.Get(), 0);
+        }
+        Execute("BEGIN IMMEDIATE");
+        try {
+            Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
+            Execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const std::exception& error) {
+        _writable = false;
+        _problem = error.what();
+    }
+}
+
+void Preferences::SaveNow() {
+    if (_inMemoryFallback) return;
     if (_pending.empty()) return;
 
     Statement upsert(_database,

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Core/Event.h"
 
 struct sqlite3;
 
@@ -35,6 +38,20 @@ public:
     /// Writes every pending change in one transaction and waits until it is on disk.
     /// Throws std::runtime_error on failure; the changes then stay pending.
     void Save();
+    /// Like Save, but a failure (disk full, read-only, locked) is logged, not thrown: the changes
+    /// stay pending for the next save and OnSaveFailed is raised. True when they are on disk.
+    bool TrySave();
+    /// False while the store cannot be written: kept in memory because the file could not be
+    /// opened, found read-only when opened, or the last save failed. True again after a save.
+    bool Writable() const { return _writable; }
+    /// Why the store is not writable; empty while it is.
+    const std::string& Problem() const { return _problem; }
+    /// Raised after every failed TrySave, with the cause.
+    Event<const std::string&> OnSaveFailed;
+
+    /// Opens `file`; when it cannot be opened, logs why and keeps everything in memory instead
+    /// (not writable), so a game can run on without saving.
+    static std::unique_ptr<Preferences> OpenOrKeepInMemory(const std::filesystem::path& file);
 
     /// Per-user data directory of a game: $XDG_DATA_HOME/<gameName>, else
     /// $HOME/.local/share/<gameName>, else <gameName> in the working directory.
@@ -46,11 +63,16 @@ public:
 private:
     void Execute(const char* sql) const;
     void LoadAll();
+    void ProbeWrite();
+    void SaveNow();
 
     std::filesystem::path _file;
     sqlite3* _database = nullptr;
     std::map<std::string, std::string, std::less<>> _values;                 // saved plus pending
     std::map<std::string, std::optional<std::string>, std::less<>> _pending; // none = deleted
+    bool _writable = true;
+    bool _inMemoryFallback = false;  // the file could not be opened: nothing reaches the disk
+    std::string _problem;
 };
 
 } // namespace engine

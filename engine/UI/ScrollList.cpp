@@ -5,7 +5,8 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Input/InputSystem.h"
+#include "engine/Input/Devices/InputDevices.h"
+#include "engine/UI/UiSystem.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 
@@ -40,10 +41,11 @@ void ScrollList::Refresh() {
 void ScrollList::Start() { Refresh(); }
 
 void ScrollList::Update() {
-    auto* input = Engine::Current().GetSystem<InputSystem>();
+    // The same devices the UI reads its pointers from.
+    auto* ui = Engine::Current().GetSystem<UiSystem>();
     auto* rect = gameObject().GetComponent<RectTransform>();
-    if (!input || !rect) return;
-    const Mouse& mouse = input->Devices().mouse;
+    if (!ui || !ui->InputDevicesInUse() || !rect) return;
+    const Mouse& mouse = ui->InputDevicesInUse()->mouse;
     const float wheel = mouse.Scroll().y;
     if (wheel == 0.0f || !RectTransform::RectangleContainsScreenPoint(*rect, mouse.Position())) return;
     // Wheel away from the user goes up the list.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/UI/Rect.h"
@@ -16,6 +17,7 @@ struct DrawnText {
     Rect screenRect;    // the label's rectangle (pixels)
     float pixelSize = 0.0f;  // line height after best fit (pixels)
     glm::vec4 color{1.0f};   // glyph colour, tint included
+    glm::vec2 blockSize{0.0f};  // width and height of the laid-out lines (pixels); may exceed the rectangle
 };
 
 // One image the UI drew.

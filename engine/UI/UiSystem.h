@@ -43,6 +43,8 @@ public:
 
     // Where pointers are read from; nullptr stops reading them.
     void SetInputDevices(const InputDevices* devices) { _devices = devices; }
+    // The devices pointers are read from, or nullptr.
+    const InputDevices* InputDevicesInUse() const { return _devices; }
     // The pointer state machine, for its drag threshold or to inject pointers directly.
     PointerEventRouter& Router() { return _router; }
 

@@ -7,14 +7,30 @@
 #include "src/Boosters/Booster.h"
 #include "src/core/DataExtentions.h"
 
+namespace {
+
+void ShowIf(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
+}
+
+}  // namespace
+
 void BoosterCooldownView::Construct(Booster& booster) {
     _booster = &booster;
     booster.OnBoosterStart.Subscribe(this, &BoosterCooldownView::OnBoosterStart);
+    booster.OnBoosterStop.Subscribe(this, &BoosterCooldownView::OnBoosterStop);
     if (_display) _display->SetActive(false);
 }
 
 void BoosterCooldownView::OnBoosterStart() {
-    _remaining = static_cast<float>(_booster->_duration) + static_cast<float>(_booster->_cooldown);
+    _boosting = true;
+    _remaining = static_cast<float>(_booster->_duration);
+    Show();
+}
+
+void BoosterCooldownView::OnBoosterStop() {
+    _boosting = false;
+    _remaining = static_cast<float>(_booster->_cooldown);
     Show();
 }
 
@@ -28,13 +44,18 @@ void BoosterCooldownView::Update() {
 }
 
 void BoosterCooldownView::Show() {
-    // Gone as the count runs out, in the frame the button comes back.
-    const bool counting = _remaining > 0.0f;
-    if (_display && _display->ActiveSelf() != counting) _display->SetActive(counting);
-    // Whole seconds rounded up: it never reads 00:00 while it shows.
+    // Gone as the cooldown runs out, in the frame the button comes back; the boost hands over
+    // to the cooldown in the booster's own step.
+    const bool counting = _booster && _booster->IsCooldown() && (_boosting || _remaining > 0.0f);
+    ShowIf(_display, counting);
+    ShowIf(_boostCaption, counting && _boosting);
+    ShowIf(_cooldownCaption, counting && !_boosting);
+    // Whole seconds rounded up.
     if (counting && _timeText) _timeText->text = DataExtentions::ToTimeShort(std::ceil(_remaining));
 }
 
 void BoosterCooldownView::OnDestroy() {
-    if (_booster) _booster->OnBoosterStart.Unsubscribe(this, &BoosterCooldownView::OnBoosterStart);
+    if (!_booster) return;
+    _booster->OnBoosterStart.Unsubscribe(this, &BoosterCooldownView::OnBoosterStart);
+    _booster->OnBoosterStop.Unsubscribe(this, &BoosterCooldownView::OnBoosterStop);
 }

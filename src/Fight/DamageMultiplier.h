@@ -13,10 +13,13 @@ public:
     // The step the counter stops at.
     static constexpr std::int32_t MaxStep = 100;
 
+    // Scene data.
     engine::Ref<engine::Slider> slider;          // shows the step counter (template)
     engine::Ref<engine::Text> damageTextMin;     // damage of a press at step 1 (template)
     engine::Ref<engine::Text> damageTextHalf;    // damage of a press at step 50 (template)
     engine::Ref<engine::Text> damageTextMax;     // damage of a press at step 100 (template)
+
+    // State.
     std::int32_t damageMultiplier = 1;           // the next press's share, in hundredths of the force: 1..100
 
     // Back to step 1: slider range and value, and the three labels from the current force.

@@ -11,12 +11,15 @@
 // as a "current/full" text.
 class HP_bar : public engine::Component {
 public:
-    std::int64_t maxHealth = 0;            // full health of the bar's side; set at each fight start
-    std::int64_t hp_value = 0;             // current health; may fall below 0
+    // Scene data.
     engine::Ref<engine::Slider> sliderHP;  // shows hp_value against maxHealth (template)
     engine::Ref<engine::Text> nameText;    // the bar's caption; nothing writes it (template)
     engine::Ref<engine::Text> healthText;  // the health text (template)
     engine::Ref<engine::Image> icon;       // the bar's picture; nothing touches it (template)
+
+    // State the fight sets.
+    std::int64_t maxHealth = 0;            // full health of the bar's side; set at each fight start
+    std::int64_t hp_value = 0;             // current health; may fall below 0
 
     // Fills the bar: the slider's range ends at maxHealth, the current health becomes full.
     void InitSlider();

@@ -8,7 +8,7 @@
 // as they were when it hides.
 class MobilePanelController : public engine::Component {
 public:
-    // Template data.
+    // Scene data.
     engine::Ref<engine::GameObject> mobile;  // the on-screen mobile controls
     engine::Hook<> OnDeactivateMobile;       // raised each time the panel shows, after `mobile` is hidden
 

@@ -71,7 +71,8 @@ void HUD::Continue() {
     _isPause = false;
     engine::Time::SetTimeScale(1.0f);
     _pausePanel->SetActive(false);
-    _cursor->Lock();
+    // Back to the pointer state the pause found: a fight or a panel with buttons keeps it free.
+    _cursor->TryLock();
 }
 
 void HUD::OnDisable() { engine::Time::SetTimeScale(1.0f); }

@@ -16,7 +16,7 @@ class VirtualButtonsContainer;
 // force booster and the two hints that machines and portals switch.
 class HUD : public engine::Component {
 public:
-    // Template data, never written by code.
+    // Scene data, never written by code.
     engine::Ref<UIVirtualButton> _continueButton;           // resumes from the pause
     engine::Ref<engine::GameObject> _pausePanel;            // hidden at the start
     engine::Ref<SettingsView> _settingsView;                // inside the pause panel

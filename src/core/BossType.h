@@ -10,3 +10,9 @@ enum class BossType : std::int32_t {
     Four = 3,
     Fifth = 4,
 };
+
+// Whether the value is one of the bosses (a tampered or older record may hold any number).
+constexpr bool IsKnownBoss(BossType boss) {
+    const auto value = static_cast<std::int32_t>(boss);
+    return value >= static_cast<std::int32_t>(BossType::First) && value <= static_cast<std::int32_t>(BossType::Fifth);
+}

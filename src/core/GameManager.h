@@ -47,23 +47,21 @@ public:
                  std::vector<std::int32_t> skinsPurchased, std::int32_t skinsCurrentEquipSkin,
                  std::int32_t indexCurrentWorld, std::vector<BossType> completedBosses, TutorialStep tutorialStep);
 
-        static constexpr auto Fields() {
-            using G = GameData;
-            return std::tuple{engine::MakeField("impactForce", &G::impactForce),
-                              engine::MakeField("impactForcePerClickBonus", &G::impactForcePerClickBonus),
-                              engine::MakeField("impactForceMultiplier", &G::impactForceMultiplier),
-                              engine::MakeField("cupCounter", &G::cupCounter),
-                              engine::MakeField("beltsPurchased", &G::beltsPurchased),
-                              engine::MakeField("beltCurrentEquipSkin", &G::beltCurrentEquipSkin),
-                              engine::MakeField("petsPurchased", &G::petsPurchased),
-                              engine::MakeField("petCurrentEquipSkin", &G::petCurrentEquipSkin),
-                              engine::MakeField("skinsPurchased", &G::skinsPurchased),
-                              engine::MakeField("skinsCurrentEquipSkin", &G::skinsCurrentEquipSkin),
-                              engine::MakeField("indexCurrentWorld", &G::indexCurrentWorld),
-                              engine::MakeField("completedBosses", &G::completedBosses),
-                              engine::MakeField("tutorialStep", &G::tutorialStep)};
-        }
+        // The record's keys and members, in the order of the stored text: from SavedFields.
+        static constexpr auto Fields();
     };
+
+    // One saved field: its key in "GameData" and in the scene data, its member here and in the record.
+    template <class M>
+    struct SavedField {
+        using Type = M;
+        const char* key;
+        M GameManager::*state;
+        M GameData::*record;
+    };
+    // The 13 saved fields in the order of the stored text. The one list that the record, the
+    // scene's first-run values and the restore are read and written by.
+    static constexpr auto SavedFields();
 
     // Economy. Scene values apply on a first run.
     std::int64_t impactForce = 0;                  // the player's force
@@ -163,3 +161,28 @@ private:
 
     static engine::Ref<GameManager> instance;
 };
+
+constexpr auto GameManager::SavedFields() {
+    using G = GameManager;
+    using D = GameData;
+    return std::tuple{
+        SavedField<std::int64_t>{"impactForce", &G::impactForce, &D::impactForce},
+        SavedField<std::int32_t>{"impactForcePerClickBonus", &G::impactForcePerClickBonus, &D::impactForcePerClickBonus},
+        SavedField<std::int32_t>{"impactForceMultiplier", &G::impactForceMultiplier, &D::impactForceMultiplier},
+        SavedField<std::int32_t>{"cupCounter", &G::cupCounter, &D::cupCounter},
+        SavedField<std::vector<std::int32_t>>{"beltsPurchased", &G::beltsPurchased, &D::beltsPurchased},
+        SavedField<std::int32_t>{"beltCurrentEquipSkin", &G::beltCurrentEquipSkin, &D::beltCurrentEquipSkin},
+        SavedField<std::vector<std::int32_t>>{"petsPurchased", &G::petsPurchased, &D::petsPurchased},
+        SavedField<std::int32_t>{"petCurrentEquipSkin", &G::petCurrentEquipSkin, &D::petCurrentEquipSkin},
+        SavedField<std::vector<std::int32_t>>{"skinsPurchased", &G::skinsPurchased, &D::skinsPurchased},
+        SavedField<std::int32_t>{"skinsCurrentEquipSkin", &G::skinsCurrentEquipSkin, &D::skinsCurrentEquipSkin},
+        SavedField<std::int32_t>{"indexCurrentWorld", &G::indexCurrentWorld, &D::indexCurrentWorld},
+        SavedField<std::vector<BossType>>{"completedBosses", &G::completedBosses, &D::completedBosses},
+        SavedField<TutorialStep>{"tutorialStep", &G::tutorialStep, &D::tutorialStep},
+    };
+}
+
+constexpr auto GameManager::GameData::Fields() {
+    return std::apply([](const auto&... field) { return std::tuple{engine::MakeField(field.key, field.record)...}; },
+                      GameManager::SavedFields());
+}

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "engine/Core/Engine.h"
 #include "engine/Log/Log.h"
 #include "src/core/DataExtentions.h"
@@ -25,33 +28,59 @@ GameManager::GameData::GameData(std::int64_t impactForce, std::int32_t impactFor
       completedBosses(std::move(completedBosses)),
       tutorialStep(tutorialStep) {}
 
+namespace {
+
+// Counts are never negative; the game writes none.
+void KeepNotNegative(std::int32_t& value, std::int32_t fallback, const char* field) {
+    if (value >= 0) return;
+    StoredRecord::WarnOutOfRange("GameData", std::string(field) + " " + std::to_string(value) +
+                                                 " is negative; read as " + std::to_string(fallback));
+    value = fallback;
+}
+
+// Stored values outside their ranges are read as valid ones, each with a warning, so nothing
+// indexes out of range later. (World and item ids are checked against the scene's lists when
+// they are restored, where "nothing worn" is a negative id.)
+void KeepInRange(GameManager::GameData& data) {
+    const GameManager::GameData defaults;
+    KeepNotNegative(data.cupCounter, defaults.cupCounter, "cupCounter");
+
+    const auto unknown = std::erase_if(data.completedBosses, [](BossType boss) { return !IsKnownBoss(boss); });
+    if (unknown > 0)
+        StoredRecord::WarnOutOfRange("GameData", "completedBosses: " + std::to_string(unknown) +
+                                                     " unknown boss(es) dropped");
+
+    // The nearest step: below the first is the first, beyond the last is the last (Complete).
+    const auto step = static_cast<std::int32_t>(data.tutorialStep);
+    const auto first = static_cast<std::int32_t>(FirstTutorialStep);
+    const auto last = static_cast<std::int32_t>(LastTutorialStep);
+    if (step < first || step > last) {
+        const std::int32_t nearest = step < first ? first : last;
+        StoredRecord::WarnOutOfRange("GameData", "tutorialStep " + std::to_string(step) +
+                                                     " is out of range; read as " + std::to_string(nearest));
+        data.tutorialStep = static_cast<TutorialStep>(nearest);
+    }
+}
+
+}  // namespace
+
 GameManager::GameData GameManager::ToGameData() const {
-    return GameData(impactForce, impactForcePerClickBonus, impactForceMultiplier, cupCounter, beltsPurchased,
-                    beltCurrentEquipSkin, petsPurchased, petCurrentEquipSkin, skinsPurchased, skinsCurrentEquipSkin,
-                    indexCurrentWorld, completedBosses, tutorialStep);
+    GameData data;
+    std::apply([&](const auto&... field) { ((data.*(field.record) = this->*(field.state)), ...); }, SavedFields());
+    return data;
 }
 
 void GameManager::FromGameData(GameData data) {
-    impactForce = data.impactForce;
-    impactForcePerClickBonus = data.impactForcePerClickBonus;
-    impactForceMultiplier = data.impactForceMultiplier;
-    cupCounter = data.cupCounter;
-    beltsPurchased = std::move(data.beltsPurchased);
-    beltCurrentEquipSkin = data.beltCurrentEquipSkin;
-    petsPurchased = std::move(data.petsPurchased);
-    petCurrentEquipSkin = data.petCurrentEquipSkin;
-    skinsPurchased = std::move(data.skinsPurchased);
-    skinsCurrentEquipSkin = data.skinsCurrentEquipSkin;
-    indexCurrentWorld = data.indexCurrentWorld;
-    completedBosses = std::move(data.completedBosses);
-    tutorialStep = data.tutorialStep;
+    // The lists are replaced by the ones read, so nothing else holds on to the old ones.
+    std::apply([&](const auto&... field) { ((this->*(field.state) = std::move(data.*(field.record))), ...); },
+               SavedFields());
 }
 
 void GameManager::SaveData() {
     engine::Preferences& storage = engine::Engine::Current().Prefs();
     storage.SetString(Key, DataExtentions::ToJson(ToGameData()));
-    storage.Save();
-    engine::Log::Info("Game data saved successfully!");
+    // A failed save never ends the game: the data stay pending and go with the next save.
+    if (storage.TrySave()) engine::Log::Info("Game data saved successfully!");
 }
 
 void GameManager::LoadData() {
@@ -66,6 +95,7 @@ void GameManager::LoadData() {
         if (storage.GetString(Key).empty()) engine::Log::Warning("No saved game data found!");
         return;
     }
+    KeepInRange(*data);
     FromGameData(std::move(*data));
     engine::Log::Info("Game data loaded successfully!");
 }

@@ -15,4 +15,8 @@ void KeepUnreadable(engine::Preferences& preferences, std::string_view key, cons
                          "); it was kept as \"" + sideKey + "\" and defaults are used.");
 }
 
+void WarnOutOfRange(std::string_view key, std::string_view what) {
+    engine::Log::Warning("Saved record \"" + std::string(key) + "\": " + std::string(what));
+}
+
 }  // namespace StoredRecord

@@ -11,3 +11,7 @@ enum class TutorialStep : std::int32_t {
     Reward = 4,
     Complete = 5,
 };
+
+// The first and last steps: a stored value outside them names no step.
+inline constexpr TutorialStep FirstTutorialStep = TutorialStep::Control;
+inline constexpr TutorialStep LastTutorialStep = TutorialStep::Complete;

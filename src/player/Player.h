@@ -16,6 +16,7 @@ class BoosterEvent;
 // booster hooks. Every field is scene data.
 class Player : public engine::Component {
 public:
+    // Scene data.
     engine::Ref<engine::GameObject> belt;                // the belt model; shown while a belt is equipped
     engine::Ref<engine::MeshRenderer> beltMeshRenderer;  // the belt's renderer; its colour shows the belt
     engine::Ref<BoosterEvent> boosterEvent;              // the player's booster hooks

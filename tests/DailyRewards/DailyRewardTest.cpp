@@ -214,7 +214,9 @@ TEST_P(DailyRewardCounterTest, AStoredCountOutsideTheDaysIsClampedWithAWarning) 
     const int seen = Record().rewardCounter;
     Step();
     EXPECT_EQ(HighlightedDay(), c.highlighted);
-    if (seen != std::clamp(seen, 0, 7)) EXPECT_TRUE(Warned(log, "claim count"));
+    if (seen != std::clamp(seen, 0, 7)) {
+        EXPECT_TRUE(Warned(log, "claim count"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, DailyRewardCounterTest,

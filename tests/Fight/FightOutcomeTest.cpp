@@ -82,6 +82,25 @@ TEST_F(FightOutcomeTest, ALossPlaysTheFailSoundBeforeTheEscapeHookAndPaysAndSave
     EXPECT_FALSE(playerAnimator->GetBool("Victory"));
 }
 
+TEST_F(FightOutcomeTest, AnEnemyHitThatBringsThePlayerToExactlyZeroLoses) {
+    FightZone& zone = AddZone({{"damage", 50}});
+    int escapes = 0;
+    zone.OnEscape.Subscribe([&] { ++escapes; });
+    zone.MovePlayerToFightPoint();
+    EnemyHits(zone);
+    EXPECT_TRUE(FightZone::IsFightRunning());
+
+    EnemyHits(zone);
+
+    EXPECT_EQ(panel->playerHP_bar->hp_value, 0);
+    EXPECT_EQ(panel->playerHP_bar->healthText->text, "0");
+    EXPECT_FALSE(FightZone::IsFightRunning());
+    EXPECT_EQ(escapes, 1);
+    const std::vector<SoundType> sounds = NewSounds();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), SoundType::Fail);
+}
+
 TEST_F(FightOutcomeTest, TheEscapeButtonEndsTheFightWithNoSoundNoPayAndNoSave) {
     FightZone& zone = AddZone();
     int escapes = 0;

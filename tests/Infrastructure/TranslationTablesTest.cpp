@@ -119,9 +119,10 @@ TEST(TranslationTablesTest, EveryFixedTextInTheLayoutsIsATranslatedLabel) {
         for (const auto& [where, entry] : texts) {
             if (!HasWord(entry.value("text", ""))) continue;
             EXPECT_TRUE(entry.contains("translation")) << where << " shows \"" << entry.value("text", "") << "\" untranslated";
-            if (entry.contains("translation"))
+            if (entry.contains("translation")) {
                 EXPECT_TRUE(Translations::Has(entry["translation"].get<std::string>()))
                     << where << " names " << entry["translation"] << ", which no table holds";
+            }
         }
     }
 }

@@ -59,7 +59,11 @@ TEST_P(TrainingLabelTest, BothLabelsAreWrittenOnceBeforeTheFirstFrameInTheBigNum
 INSTANTIATE_TEST_SUITE_P(Values, TrainingLabelTest,
                          ::testing::Values(LabelCase{1, 0, "+1/", "0"}, LabelCase{40, 1500, "+40/", "1.5K"},
                                            LabelCase{1234567, 1234567, "+1.2M/", "1.2M"},
-                                           LabelCase{999, 999999, "+999/", "1000.0K"}));
+                                           LabelCase{999, 999999, "+999/", "1000.0K"}),
+                         [](const ::testing::TestParamInfo<LabelCase>& info) {
+                             return "Gain" + std::to_string(info.param.profit) + "Needed" +
+                                    std::to_string(info.param.openTrainingCount);
+                         });
 
 // --- Opening test ---------------------------------------------------------------------------
 

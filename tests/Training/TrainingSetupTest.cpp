@@ -182,18 +182,29 @@ TEST_F(TrainingPanelTest, TheBoosterAndTheToggleLiveBesideThePanelSoTheyKeepRunn
     EXPECT_FALSE(booster->IsCooldown());
 }
 
-TEST_F(TrainingPanelTest, TheCooldownDisplayCountsDownUntilTheButtonIsBack) {
+TEST_F(TrainingPanelTest, TheCooldownDisplayCountsDownTheBoostThenTheCooldownUntilTheButtonIsBack) {
     engine::GameObject& display = Find("TrainingControls/Booster/Cooldown");
     const engine::Text& time = *Find("TrainingControls/Booster/Cooldown/Time").GetComponent<engine::Text>();
+    engine::GameObject& boost = Find("TrainingControls/Booster/Cooldown/BoostCaption");
+    engine::GameObject& cooling = Find("TrainingControls/Booster/Cooldown/CooldownCaption");
     ads.Advance(1.0f);
     booster->_activateButton->onClick.Raise();
     ads.ForceComplete();
     ads.Advance(0.0f);
     EXPECT_TRUE(display.ActiveSelf()) << "at once, in place of the hidden button";
-    EXPECT_EQ(time.text, "01:30");
-    StepSeconds(45.0f);
-    EXPECT_EQ(time.text, "00:45");
-    StepSeconds(44.9375f);
+    EXPECT_EQ(time.text, "00:30");
+    EXPECT_TRUE(boost.ActiveSelf());
+    EXPECT_FALSE(cooling.ActiveSelf());
+    StepSeconds(15.0f);
+    EXPECT_EQ(time.text, "00:15");
+    StepSeconds(15.0f);
+    EXPECT_EQ(gameManager->boosterForceFactor, 1);
+    EXPECT_EQ(time.text, "01:00") << "the boost is over: the cooldown counts from its full length";
+    EXPECT_FALSE(boost.ActiveSelf());
+    EXPECT_TRUE(cooling.ActiveSelf());
+    StepSeconds(30.0f);
+    EXPECT_EQ(time.text, "00:30");
+    StepSeconds(29.9375f);
     EXPECT_EQ(time.text, "00:01");
     EXPECT_FALSE(booster->_activateButton->gameObject().ActiveSelf());
     StepSeconds(0.0625f);

@@ -55,6 +55,24 @@ TEST_F(HUDTest, APauseRequestStopsTimeShowsThePanelAndFreesThePointerAndTheNextO
     EXPECT_EQ(engine::Cursor::LockState(), CursorLockMode::Locked);
 }
 
+TEST_F(HUDTest, ContinuingGivesBackThePointerStateThePauseFound) {
+    const struct {
+        const char* name;
+        CursorLockMode before;  // what the open panel needed when the pause came
+    } cases[] = {{"play", CursorLockMode::Locked}, {"a fight or a panel with buttons", CursorLockMode::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        StartGame();
+        engine::Cursor::SetLockState(c.before);
+        RequestPause();
+        EXPECT_EQ(engine::Cursor::LockState(), CursorLockMode::None);
+        RequestPause();
+        EXPECT_FALSE(PausePanelShown());
+        EXPECT_EQ(engine::Cursor::LockState(), c.before);
+    }
+}
+
 TEST_F(HUDTest, APauseRequestWhileAnotherPanelStoppedTimeIsRefusedAndOnlyTheThirdRequestPauses) {
     StartGame();
     engine::Time::SetTimeScale(0.0f);  // a shop or reward panel is open

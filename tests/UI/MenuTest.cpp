@@ -181,4 +181,22 @@ TEST_F(MenuTest, TheMenuOpensInTheSavedLanguage) {
     EXPECT_EQ(Find("Buttons/ClaimButton/Amount").GetComponent<engine::Text>()->text, "+100");
 }
 
+TEST_F(MenuTest, TheSceneLoaderReachesTheMenuFromPlayAndKeepsTheRunsServices) {
+    Store("Progress", R"({"sessionProgress":{"checkpoints":["cp1"]}})");
+    Engine().LoadSceneNow("Gameplay");
+    Step();
+    EntryPoint* root = EntryPoint::Instance.Get();
+    root->SceneLoader().LoadMenu();
+    Step(2);
+    EXPECT_EQ(Engine().ActiveSceneName(), "Menu");
+    EXPECT_EQ(EntryPoint::Instance.Get(), root) << "the menu's own root gave way to the run's";
+    EXPECT_EQ(Engine().scene().FindObjectsOfType<EntryPoint>().size(), 1u);
+    menu = Engine().scene().FindObjectOfType<Menu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(ButtonAt("Buttons/ContinueButton").interactable) << "Menu::Run ran with the run's record";
+    Click("Buttons/ContinueButton");
+    Step();
+    EXPECT_EQ(Engine().ActiveSceneName(), "Gameplay");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{999'999'999'999, "1000.0B"}, Case{1'000'000'000'000, "1.0T"},
                       Case{1'234'567'890'123, "1.2T"}, Case{999'999'999'999'999, "1000.0T"},
                       Case{1'000'000'000'000'000, "Too high!"},
-                      Case{std::numeric_limits<std::int64_t>::max(), "Too high!"}));
+                      Case{std::numeric_limits<std::int64_t>::max(), "Too high!"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        const std::int64_t value = info.param.value;
+        return (value < 0 ? "Minus" : "") + std::to_string(value < 0 ? -value : value);
+    });
 
 TEST(BigNumberTextCulture, UsesTheCommaOfRussianAndTurkish) {
     for (const char* name : {"ru-RU", "tr-TR"}) {

@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/Core/SceneApi.h"
@@ -128,6 +132,64 @@ TEST_F(GameDataTest, ARunWithoutASaveLeavesTheStoredTextUnchanged) {
     }
     NewRun();
     EXPECT_EQ(Prefs().GetString("GameData"), NewGameText);
+}
+
+// Tampered or damaged values never index out of range: each is read as a valid one, with a warning.
+TEST_F(GameDataTest, StoredValuesOutsideTheirRangesAreReadAsValidOnesWithAWarning) {
+    const struct {
+        const char* text;
+        std::function<void(const GameManager&)> check;
+    } cases[] = {
+        {R"({"tutorialStep":9})", [](const GameManager& gm) { EXPECT_EQ(gm.tutorialStep, TutorialStep::Complete); }},
+        {R"({"tutorialStep":-3})", [](const GameManager& gm) { EXPECT_EQ(gm.tutorialStep, TutorialStep::Control); }},
+        {R"({"completedBosses":[2,7,-1,0]})",
+         [](const GameManager& gm) {
+             EXPECT_EQ(gm.completedBosses, (std::vector<BossType>{BossType::Third, BossType::First}));
+         }},
+        {R"({"cupCounter":-5})", [](const GameManager& gm) { EXPECT_EQ(gm.cupCounter, 0); }},
+    };
+    for (const auto& c : cases) {
+        NewRun();
+        Store("GameData", c.text);
+        engine::LogCapture log;
+        GameManager& gm = GameManager::Instance();
+        gm.LoadData();
+        SCOPED_TRACE(c.text);
+        c.check(gm);
+        EXPECT_TRUE(Mentions(log, engine::LogLevel::Warning, "Saved record \"GameData\"")) << c.text;
+        EXPECT_FALSE(Prefs().HasKey("GameData.unreadable")) << c.text;
+    }
+}
+
+TEST_F(GameDataTest, ValuesInsideTheirRangesAreReadWithoutAWarning) {
+    Store("GameData", R"({"tutorialStep":5,"completedBosses":[4,0],"cupCounter":0,"indexCurrentWorld":4})");
+    engine::LogCapture log;
+    GameManager& gm = GameManager::Instance();
+    gm.LoadData();
+    EXPECT_EQ(gm.completedBosses, (std::vector<BossType>{BossType::Fifth, BossType::First}));
+    EXPECT_EQ(gm.indexCurrentWorld, 4);
+    EXPECT_FALSE(Mentions(log, engine::LogLevel::Warning, "Saved record"));
+}
+
+TEST_F(GameDataTest, ARecordWhoseTextHoldsANulByteIsKeptAsideAsUnreadable) {
+    const std::string text = std::string(R"({"cupCounter":5})") + '\0' + "garbage";
+    Store("GameData", text);
+    GameManager& gm = GameManager::Instance();
+    gm.cupCounter = 7;
+    engine::LogCapture log;
+    gm.LoadData();
+    EXPECT_EQ(gm.cupCounter, 7);
+    EXPECT_EQ(Prefs().GetString("GameData.unreadable"), text);
+    EXPECT_TRUE(Mentions(log, engine::LogLevel::Warning, "NUL"));
+}
+
+// Each save is on disk at once: another reader of the file sees it while this run goes on.
+TEST_F(GameDataTest, ASaveIsOnDiskBeforeTheRunEnds) {
+    GameManager& gm = GameManager::Instance();
+    gm.impactForce = 4242;
+    gm.SaveData();
+    engine::Preferences second(File());
+    EXPECT_NE(second.GetString("GameData").find(R"("impactForce":4242)"), std::string::npos);
 }
 
 }  // namespace

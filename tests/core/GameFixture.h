@@ -78,6 +78,15 @@ protected:
     }
 
     engine::Engine& Engine() { return *_engine; }
+    // True when a message of this level containing `part` was recorded.
+    static bool Mentions(const engine::LogCapture& log, engine::LogLevel level, std::string_view part) {
+        for (const auto& record : log.Records())
+            if (record.level == level && record.message.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    // The storage file the runs share.
+    const std::filesystem::path& File() const { return _file; }
     engine::Preferences& Prefs() { return _engine->Prefs(); }
 
 private:

@@ -44,6 +44,30 @@ protected:
 
     static glm::vec3 Ground(const engine::Transform& t) { return {t.Position().x, 0.1f, t.Position().z}; }
 
+    // The pause key, held for a few frames as a player presses it.
+    void PressPause() {
+        Input().PressKey(engine::Key::Escape);
+        Step(3);
+        Input().ReleaseKey(engine::Key::Escape);
+        Step(3);
+    }
+
+    // Walks into the first fight zone with this force and returns its fight panel.
+    FightPanel& StartFirstFight(std::int64_t force) {
+        GameManager::Instance().impactForce = force;
+        engine::GameObject& trigger = engine::CurrentScene().Find("Newbie")->transform().Find("Trigger")->gameObject();
+        TeleportTo(Ground(trigger.transform()));
+        return *GameManager::Instance().hud->fightPanel;
+    }
+
+    // Presses the panel's attack button on screen, as the player would, until the fight ends.
+    void AttackUntilTheFightEnds(FightPanel& panel, int presses = 600) {
+        const auto* button = panel.buttonAttack->gameObject().GetComponent<engine::RectTransform>();
+        ASSERT_NE(button, nullptr);
+        Input().MoveMouseTo(button->ScreenRect().Center());
+        for (int i = 0; i < presses && FightZone::IsFightRunning(); ++i) Click();
+    }
+
     // Stands in the first training zone, where the training panel opens.
     void EnterFirstTrainingZone() {
         for (auto* zone : engine::CurrentScene().FindObjectsOfType<TrainingZoneTrigger>())
@@ -128,6 +152,21 @@ TEST_F(CoreLoopTest, TrainThenWinTheFirstFightAndTheCupsAreStored) {
     EXPECT_EQ(gm.cupCounterText->text, "10");
     NewRun();
     EXPECT_NE(Prefs().GetString("GameData").find(R"("cupCounter":10)"), std::string::npos);
+}
+
+TEST_F(CoreLoopTest, PausingAndContinuingDuringAFightLeavesItsButtonsClickableAndItCanBeWon) {
+    LoadGameplay();
+    Step(10);
+    FightPanel& panel = StartFirstFight(5000);
+    ASSERT_TRUE(FightZone::IsFightRunning());
+    PressPause();
+    ASSERT_TRUE(GameManager::Instance().hud->_pausePanel->ActiveSelf());
+    PressPause();
+    ASSERT_FALSE(GameManager::Instance().hud->_pausePanel->ActiveSelf());
+
+    AttackUntilTheFightEnds(panel);
+    EXPECT_FALSE(FightZone::IsFightRunning());
+    EXPECT_EQ(GameManager::Instance().cupCounter, 10);
 }
 
 }  // namespace

@@ -139,3 +139,17 @@ TEST_F(MobileTouchTest, TheJumpButtonJumpsWhileHeldAndThePauseButtonPausesAndCon
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MobileTouchTest, TheVeryFirstTouchOfTheRunOnThePauseButtonPauses) {
+    const glm::vec2 pause = Centre("OnScreenControls/PauseButton");
+    Inject().TouchDown(0, pause);
+    Step();
+    const bool requested = Inputs().pause;
+    Inject().TouchUp(0, pause);
+    Step();
+    EXPECT_TRUE(Paused()) << "pause input seen: " << requested;
+}
+
+}  // namespace

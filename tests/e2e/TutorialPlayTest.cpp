@@ -182,6 +182,8 @@ TEST_F(TutorialPlayTest, QuittingInTheMiddleOfAStepStartsThatStepAgain) {
     ASSERT_TRUE(Shown(Find<TrainingTutorial>()));
 
     NewRun();
+    // The player comes back a minute later: a claim in the same second reads as never claimed.
+    AdvanceClock(60);
     LoadGameplayAsNewPlayer();
     Step();
     EXPECT_FALSE(Find<DailyReward>()._rewardPanel->ActiveSelf()) << "claimed today";

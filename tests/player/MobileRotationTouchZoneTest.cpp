@@ -132,3 +132,32 @@ TEST_F(MobileRotationTouchZoneTest, ReEnablingStartsTheFingerChoiceOverAtTheFirs
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MobileRotationTouchZoneTest, TheZonesMinimumEdgesCountAsInsideAndItsMaximumEdgesAsOutside) {
+    const struct {
+        const char* name;
+        glm::vec2 firstTouch;
+        bool firstFingerLooks;
+    } cases[] = {
+        {"on the left edge", {640.0f, 300.0f}, true},
+        {"just left of it", {639.0f, 300.0f}, false},
+        {"on the bottom edge", {900.0f, 0.0f}, true},
+        {"on the top edge", {900.0f, 720.0f}, false},
+        {"on the right edge", {1280.0f, 300.0f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun();
+        reports.clear();
+        StartZone(true);
+        Inject().TouchDown(0, c.firstTouch);
+        Step();
+        Inject().TouchMove(0, c.firstTouch + glm::vec2(-8.0f, 4.0f));
+        Step();
+        EXPECT_EQ(LastReport(), c.firstFingerLooks ? glm::vec2(-8.0f, 4.0f) : glm::vec2(0.0f));
+    }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -65,8 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
                   false, {5.0f, 1.0f, 7.0f}, {0.0f, 90.0f, 0.0f}},
         SpawnCase{"CheckpointAtTheOrigin",
                   R"({"sessionProgress":{"position":{"X":0.0,"Y":0.0,"Z":0.0},"rotation":{"X":0.0,"Y":90.0,"Z":0.0}}})",
+                  true, {}, {}},
+        SpawnCase{"PoseFarOutsideTheWorld",
+                  R"({"sessionProgress":{"position":{"X":3e38,"Y":1.0,"Z":7.0},"rotation":{"X":0.0,"Y":90.0,"Z":0.0}}})",
                   true, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerSpawnTest, APoseFarOutsideTheWorldLeavesEveryFrameFinite) {
+    Store("Progress", R"({"sessionProgress":{"position":{"X":3e38,"Y":1.0,"Z":7.0}}})");
+    LoadGameplay();
+    Step(5);
+    const glm::vec3 position = Character().transform().Position();
+    EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z));
+    const glm::vec3 camera = engine::FindWithTag("MainCamera")->transform().Position();
+    EXPECT_TRUE(std::isfinite(camera.x) && std::isfinite(camera.y) && std::isfinite(camera.z));
+}
 
 TEST_F(PlayerSpawnTest, RunWiresTheSpawnedPlayerIntoTheGameState) {
     LoadGameplay();

@@ -160,7 +160,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
     Json root;
     try {
         root = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Also a number too large for any type (out_of_range), not only a syntax error.
         throw InputActionError(std::string("input actions: not valid JSON: ") + e.what());
     }
     if (!root.is_object()) throw InputActionError("input actions: the document must be an object");

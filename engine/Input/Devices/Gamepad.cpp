@@ -146,6 +146,14 @@ glm::vec2 Gamepad::ReadControl(int id, bool previous) const {
     return glm::vec2(0.0f);
 }
 
+void Gamepad::ReleaseAll() {
+    SetLeftStick(glm::vec2(0.0f));
+    SetRightStick(glm::vec2(0.0f));
+    SetLeftTrigger(0.0f);
+    SetRightTrigger(0.0f);
+    for (std::size_t i = 0; i < ButtonCount; ++i) SetButton(static_cast<GamepadButton>(i), false);
+}
+
 void Gamepad::BeginFrame() {
     InputDevice::BeginFrame();
     _previous = _current;

@@ -73,6 +73,8 @@ public:
     std::span<const InputControlInfo> Controls() const override;
     glm::vec2 ReadControl(int id, bool previous) const override;
     void BeginFrame() override;
+    // Sticks and triggers back to rest, every button up.
+    void ReleaseAll() override;
 
 private:
     static constexpr std::size_t ButtonCount = static_cast<std::size_t>(GamepadButton::Count);

@@ -45,6 +45,9 @@ public:
     // Starts a frame: current state becomes previous, per-frame amounts (deltas, scroll,
     // taps) return to zero and the changed flag clears.
     virtual void BeginFrame() { _changedThisFrame = false; }
+    // Lets go of everything held and drops this frame's presses, as when something else takes
+    // the input (an advertisement over the game): what is held again must be pressed again.
+    virtual void ReleaseAll() = 0;
 
 protected:
     // Records that the backend changed this device's state.

@@ -40,6 +40,13 @@ const InputDevice* InputDevices::LastUsedDevice() const {
     return last;
 }
 
+void InputDevices::ReleaseAll() {
+    keyboard.ReleaseAll();
+    mouse.ReleaseAll();
+    touchscreen.ReleaseAll();
+    for (const auto& gamepad : _gamepads) gamepad->ReleaseAll();
+}
+
 void InputDevices::BeginFrame() {
     keyboard.BeginFrame();
     mouse.BeginFrame();

@@ -38,6 +38,8 @@ public:
 
     // Starts a frame on every device (see InputDevice::BeginFrame).
     void BeginFrame();
+    // Lets go of everything on every device (see InputDevice::ReleaseAll).
+    void ReleaseAll();
 
     // Changes whenever a device connects or disconnects; unique across all device sets, so
     // input actions can tell when to look their controls up again.

@@ -72,6 +72,11 @@ glm::vec2 Keyboard::ReadControl(int id, bool previous) const {
     return glm::vec2(keys[static_cast<std::size_t>(id)] ? 1.0f : 0.0f, 0.0f);
 }
 
+void Keyboard::ReleaseAll() {
+    for (std::size_t i = 0; i < KeyCount; ++i) SetKey(static_cast<Key>(i), false);
+    _wentDown.reset();
+}
+
 void Keyboard::BeginFrame() {
     InputDevice::BeginFrame();
     _previous = _current;

@@ -50,6 +50,7 @@ public:
     std::span<const InputControlInfo> Controls() const override;
     glm::vec2 ReadControl(int id, bool previous) const override;
     void BeginFrame() override;
+    void ReleaseAll() override;
 
 private:
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Count);

@@ -68,6 +68,13 @@ glm::vec2 Mouse::ReadControl(int id, bool previous) const {
     }
 }
 
+void Mouse::ReleaseAll() {
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) SetButton(button, false);
+    _wentDown = {};
+    _current.delta = glm::vec2(0.0f);
+    _current.scroll = glm::vec2(0.0f);
+}
+
 void Mouse::BeginFrame() {
     InputDevice::BeginFrame();
     _previous = _current;

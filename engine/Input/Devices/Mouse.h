@@ -45,6 +45,8 @@ public:
     std::span<const InputControlInfo> Controls() const override;
     glm::vec2 ReadControl(int id, bool previous) const override;
     void BeginFrame() override;
+    // Lets go of the buttons and drops this frame's presses, motion and wheel; the pointer stays where it is.
+    void ReleaseAll() override;
 
 private:
     struct State {

@@ -70,6 +70,11 @@ void Touchscreen::TouchCancel(int touchId) {
     MarkChanged();
 }
 
+void Touchscreen::ReleaseAll() {
+    for (const Touch& touch : _touches)
+        if (touch.IsInProgress()) TouchCancel(touch.touchId);
+}
+
 int Touchscreen::TouchCount() const {
     int count = 0;
     for (const Touch& touch : _touches) count += touch.IsInProgress() ? 1 : 0;

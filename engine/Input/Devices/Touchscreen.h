@@ -45,6 +45,8 @@ public:
     std::span<const InputControlInfo> Controls() const override;
     glm::vec2 ReadControl(int id, bool previous) const override;
     void BeginFrame() override;
+    // Cancels every touch in progress.
+    void ReleaseAll() override;
 
 private:
     Touch* FindActive(int touchId);

@@ -174,7 +174,7 @@ void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& s
         size = std::max(1.0f, size * fit);
         lines = LayoutLines(_font, size, text, wrapWidth);
     }
-    _stats.texts.push_back({std::string(text), r, size, style.color});
+    _stats.texts.push_back({std::string(text), r, size, style.color, BlockSize(lines, size)});
 
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;

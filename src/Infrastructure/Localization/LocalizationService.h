@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/Core/Event.h"
 #include "src/Infrastructure/Localization/Language.h"
@@ -22,11 +23,14 @@ public:
     void Change(Language language);
     Language Current() const { return _current; }
 
-    // The run's service, or nullptr where no service root has set one up (templates built by tools or fixtures).
+    // The run's service, or nullptr where no service root has set one up (tools, fixtures).
     static LocalizationService* Find();
 
+    // Subscribe to and unsubscribe from the change of language.
     void AddOnChangeLanguage(engine::Callback<Language> listener) { OnChangeLanguage.Subscribe(std::move(listener)); }
-    void RemoveOnChangeLanguage(const engine::Callback<Language>& listener) { OnChangeLanguage.Unsubscribe(listener); }
+    void RemoveOnChangeLanguage(const engine::Callback<Language>& listener) {
+        OnChangeLanguage.Unsubscribe(listener);
+    }
 
 private:
     std::shared_ptr<Progress> _progress;  // the run's record, the same object as EntryPoint::Progress

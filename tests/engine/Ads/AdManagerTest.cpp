@@ -135,6 +135,20 @@ TEST_F(AdManagerTest, TheCloseControlEndsAnAdEarlyOnlyWhereAllowedAndEarlyEarnsN
     }
 }
 
+TEST_F(AdManagerTest, AnInterstitialOffersItsCloseControlOnlyOnceItHasShownTwoSeconds) {
+    Build();
+    Loaded();
+    manager->Show(AdKind::Interstitial);
+    manager->Advance(1.75f);
+    EXPECT_FALSE(manager->Overlay()->canClose);
+    EXPECT_FALSE(manager->Close());
+    EXPECT_TRUE(manager->IsShowing());
+    manager->Advance(0.25f);
+    EXPECT_TRUE(manager->Overlay()->canClose);
+    EXPECT_TRUE(manager->Close());
+    EXPECT_FALSE(manager->IsShowing());
+}
+
 TEST_F(AdManagerTest, TheOverlayCountsDownOnItsOwnClock) {
     Build();
     Loaded();

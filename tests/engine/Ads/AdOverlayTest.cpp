@@ -48,6 +48,9 @@ TEST_F(AdOverlayTest, ShowsTheKindTheCountdownAndTheCloseControlOnlyWhenOffered)
     Frame();
     EXPECT_TRUE(ui.LastFrameStats().DrewText("Advertisement"));
     EXPECT_TRUE(ui.LastFrameStats().DrewText("Ends in 5 s"));
+    EXPECT_FALSE(ui.LastFrameStats().DrewText("X")) << "closable after 2 s";
+    ads->Advance(2.0f);
+    Frame();
     EXPECT_TRUE(ui.LastFrameStats().DrewText("X"));
     // The control is drawn where PressAt looks for it: the top right of the 1280 x 720 screen.
     for (const DrawnText& text : ui.LastFrameStats().texts) {

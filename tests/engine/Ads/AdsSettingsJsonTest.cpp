@@ -14,13 +14,14 @@ TEST(AdsSettingsJson, KeysPresentOverrideAndMissingKeysKeepTheDefaults) {
     AdsSettings defaults;
     defaults.showSeconds = 9.0f;
     const AdsSettings settings = AdsSettingsJson::Read(
-        nlohmann::json::parse(R"({"appKey":"k","loadDelaySeconds":2.5,"fill":"never","rewardedClosableEarly":false,"seed":7})"),
+        nlohmann::json::parse(R"({"appKey":"k","loadDelaySeconds":2.5,"fill":"never","rewardedClosableEarly":false,"seed":7,"interstitialClosableAfterSeconds":0.5})"),
         defaults);
     EXPECT_EQ(settings.appKey, "k");
     EXPECT_FLOAT_EQ(settings.loadDelaySeconds, 2.5f);
     EXPECT_EQ(settings.fill, AdFill::Never);
     EXPECT_FALSE(settings.rewardedClosableEarly);
     EXPECT_EQ(settings.seed, 7u);
+    EXPECT_FLOAT_EQ(settings.interstitialClosableAfterSeconds, 0.5f);
     EXPECT_FLOAT_EQ(settings.showSeconds, 9.0f);
     EXPECT_FLOAT_EQ(settings.retryDelaySeconds, AdsSettings{}.retryDelaySeconds);
 }
@@ -28,6 +29,7 @@ TEST(AdsSettingsJson, KeysPresentOverrideAndMissingKeysKeepTheDefaults) {
 TEST(AdsSettingsJson, BadValuesAreRejectedNamingTheKey) {
     const char* cases[][2] = {
         {R"({"showSeconds":-1})", "showSeconds"},
+        {R"({"interstitialClosableAfterSeconds":-2})", "interstitialClosableAfterSeconds"},
         {R"({"loadDelaySeconds":"soon"})", "loadDelaySeconds"},
         {R"({"fillRate":1.5})", "fillRate"},
         {R"({"fill":"sometimes"})", "fill"},

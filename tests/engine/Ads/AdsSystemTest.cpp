@@ -85,7 +85,9 @@ TEST_F(AdsSystemTest, AManualClockMovesOnlyThroughAdvance) {
 }
 
 TEST_F(AdsSystemTest, ThePressAtTheCloseControlClosesOnlyWhenClosingIsOffered) {
-    AdsSystem& ads = engine.AddSystem(std::make_unique<AdsSystem>(Quick(), AdClock::Manual));
+    AdsSettings settings = Quick();
+    settings.showSeconds = 5.0f;
+    AdsSystem& ads = engine.AddSystem(std::make_unique<AdsSystem>(settings, AdClock::Manual));
     auto manager = ads.CreateManagerBuilder().Build();
     ads.Advance(0.5f);
 
@@ -96,6 +98,8 @@ TEST_F(AdsSystemTest, ThePressAtTheCloseControlClosesOnlyWhenClosingIsOffered) {
     ads.Advance(0.5f);
 
     manager->Show(AdKind::Interstitial);
+    EXPECT_FALSE(ads.PressAt(closeControl)) << "an interstitial offers its control after 2 s";
+    ads.Advance(2.0f);
     EXPECT_FALSE(ads.PressAt({0.5f, 0.5f}));
     EXPECT_TRUE(ads.IsShowing());
     EXPECT_TRUE(ads.PressAt(closeControl));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,32 @@ TEST_F(SceneLoad, UnknownSceneNamesAreLoggedAndIgnored) {
     EXPECT_EQ(engine.ActiveSceneName(), "Arena");
     EXPECT_TRUE(Only(log, "OnDestroy").empty());
     EXPECT_NE(scene().Find("ArenaRoot"), nullptr);
+}
+
+// An error in scene data half-way through building: nothing of the half-built scene wakes (its
+// service root would start on missing parts), nothing of it is left, and the caller gets the error.
+TEST_F(SceneLoad, ABuilderThatFailsHalfWayLeavesNothingAwakeOrBehind) {
+    engine.RegisterScene("Broken", [this] {
+        AddRecorder(Create("Built"), "Built");
+        {
+            ConstructionScope inner(scene());
+            AddRecorder(Create("Nested"), "Nested");
+        }
+        throw std::runtime_error("scenes/Broken.json: entry \"x\": \"y\": unknown key");
+    });
+    GameObject& kept = Create("Kept");
+    AddRecorder(kept, "Kept");
+    scene().KeepOnLoad(kept);
+    TakeLog();
+
+    EXPECT_THROW(engine.LoadSceneNow("Broken"), std::runtime_error);
+
+    EXPECT_EQ(TakeLog(), CallLog{});
+    EXPECT_EQ(scene().Find("Built"), nullptr);
+    EXPECT_EQ(scene().Find("Nested"), nullptr);
+    EXPECT_NE(scene().Find("Kept"), nullptr);
+    Step();
+    EXPECT_EQ(Only(TakeLog(), "Awake"), CallLog{});
 }
 
 TEST_F(SceneLoad, ALaterLoadRequestInTheSameFrameWins) {

@@ -17,7 +17,7 @@ std::vector<std::string> Names(const std::vector<InputAction*>& actions) {
 }
 
 TEST(InputActionAssetTest, TheFullTableReadsIntoItsMapsActionsBindingsAndSchemes) {
-    const auto asset = InputActionAsset::FromJson(InputSamples::fullTableJson);
+    const auto asset = InputActionAsset::FromJson(InputSamples::FullTableJson());
     EXPECT_EQ(asset->Name(), "Korvell");
     ASSERT_EQ(asset->Maps().size(), 2u);
     const InputActionMap& player = *asset->FindActionMap("Player", true);
@@ -55,7 +55,7 @@ TEST(InputActionAssetTest, TheFullTableReadsIntoItsMapsActionsBindingsAndSchemes
 }
 
 TEST(InputActionAssetTest, MissingNamesAreNoneOrAnErrorWhenAskedFor) {
-    const auto asset = InputActionAsset::FromJson(InputSamples::fullTableJson);
+    const auto asset = InputActionAsset::FromJson(InputSamples::FullTableJson());
     EXPECT_EQ(asset->FindAction("Player/Crouch"), nullptr);
     EXPECT_EQ(asset->FindAction("UI/Move"), nullptr);  // Move is in Player, not UI
     EXPECT_EQ(asset->FindActionMap("Vehicle"), nullptr);
@@ -67,7 +67,7 @@ TEST(InputActionAssetTest, MissingNamesAreNoneOrAnErrorWhenAskedFor) {
 }
 
 TEST(InputActionAssetTest, FindBindingGivesTheBindingAndItsAction) {
-    const auto asset = InputActionAsset::FromJson(InputSamples::fullTableJson);
+    const auto asset = InputActionAsset::FromJson(InputSamples::FullTableJson());
     InputAction* action = nullptr;
     const InputBinding* binding = asset->FindBinding("<Gamepad>/buttonSouth", &action);
     ASSERT_NE(binding, nullptr);
@@ -79,7 +79,7 @@ TEST(InputActionAssetTest, FindBindingGivesTheBindingAndItsAction) {
 }
 
 TEST(InputActionAssetTest, ControlSchemesKnowTheirDevices) {
-    const auto asset = InputActionAsset::FromJson(InputSamples::fullTableJson);
+    const auto asset = InputActionAsset::FromJson(InputSamples::FullTableJson());
     InputDevices devices;
     const Gamepad& xbox = devices.AddGamepad(GamepadKind::Xbox);
     const InputControlScheme& keyboardMouse = asset->ControlSchemes()[0];
@@ -106,6 +106,7 @@ TEST(InputActionAssetTest, BrokenDocumentsNameWhatIsWrong) {
     };
     const Case cases[] = {
         {"{\"name\":", "not valid JSON"},
+        {R"({"name":"T","maps":[],"scale":1e400})", "not valid JSON"},
         {"[]", "must be an object"},
         {R"({"name":"T","maps":[{"id":"x"}]})", "input actions \"T\", map #1: has no \"name\""},
         {R"({"name":"T","maps":[{"name":"A"},{"name":"A"}]})", "map \"A\": is listed twice"},

@@ -27,7 +27,7 @@ struct Raised {
 class InputActionTest : public testing::Test {
 protected:
     void SetUp() override {
-        asset = InputActionAsset::FromJson(InputSamples::fullTableJson);
+        asset = InputActionAsset::FromJson(InputSamples::FullTableJson());
         asset->Enable();
     }
 

@@ -60,6 +60,34 @@ TEST_F(InputSystemTest, AKeyTappedBetweenTwoFramesCountsAsWentDownInTheNextFrame
     EXPECT_FALSE(Input::GetKeyDown(Key::F));
 }
 
+TEST_F(InputSystemTest, WhileTheCaptureTakesTheInputEveryDeviceLetsGoAfterItHasSeenTheFrame) {
+    inject.PressKey(Key::W);
+    Step();
+    ASSERT_TRUE(Input::GetKey(Key::W));
+
+    bool taking = true;
+    bool sawPress = false;
+    input.capture = [&](const InputDevices& devices) {
+        sawPress = devices.mouse.WasPressedThisFrame(MouseButton::Left);
+        return taking;
+    };
+    inject.PressMouse();
+    inject.TouchDown(1, {10.0f, 10.0f});
+    Step();
+    EXPECT_TRUE(sawPress);
+    EXPECT_FALSE(Input::GetKey(Key::W));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(input.Devices().touchscreen.TouchCount(), 0);
+
+    taking = false;
+    Step();
+    EXPECT_FALSE(Input::GetKey(Key::W)) << "a key held through the capture must be pressed again";
+    inject.PressKey(Key::W);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(Key::W));
+}
+
 TEST_F(InputSystemTest, MouseButtonsByNumber) {
     const struct {
         int index;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace engine {
@@ -222,6 +223,40 @@ TEST_F(PreferencesWriteFailureTest, DestructorLogsAFailedSaveInsteadOfThrowing) 
     ASSERT_EQ(capture.Records().size(), 1u);
     EXPECT_EQ(capture.Records()[0].level, LogLevel::Error);
     EXPECT_NE(capture.Records()[0].message.find(File().string()), std::string::npos);
+}
+
+// A save that fails (here: no journal can be made, as in a read-only folder) is not thrown at
+// the game: it reports false, says why, keeps the changes and writes them at the next save.
+TEST_F(PreferencesWriteFailureTest, TrySaveReportsAFailureKeepsTheChangesAndRetriesLater) {
+    Preferences preferences(File());
+    std::vector<std::string> causes;
+    preferences.OnSaveFailed.Subscribe([&](const std::string& cause) { causes.push_back(cause); });
+    preferences.SetString("GameData", "earned");
+    fs::create_directory(Journal());
+    LogCapture capture;
+
+    EXPECT_FALSE(preferences.TrySave());
+    EXPECT_FALSE(preferences.TrySave());
+
+    EXPECT_FALSE(preferences.Writable());
+    EXPECT_NE(preferences.Problem().find(File().string()), std::string::npos);
+    EXPECT_EQ(causes.size(), 2u);
+    EXPECT_EQ(capture.Records().at(0).level, LogLevel::Error);
+    EXPECT_EQ(preferences.GetString("GameData"), "earned");
+    fs::remove(Journal());
+    EXPECT_TRUE(preferences.TrySave());
+    EXPECT_TRUE(preferences.Writable());
+    EXPECT_EQ(Preferences(File()).GetString("GameData"), "earned");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedIsKeptInMemoryAndNeverReportsASave) {
+    std::ofstream(_directory / "plain") << "a file, not a folder";
+    const auto preferences = Preferences::OpenOrKeepInMemory(_directory / "plain" / "prefs.db");
+    EXPECT_FALSE(preferences->Writable());
+    EXPECT_FALSE(preferences->Problem().empty());
+    preferences->SetString("GameData", "earned");
+    EXPECT_EQ(preferences->GetString("GameData"), "earned");
+    EXPECT_FALSE(preferences->TrySave());
 }
 
 // Restores an environment variable when it goes out of scope.

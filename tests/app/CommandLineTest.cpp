@@ -1,0 +1,147 @@
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Storage/InstanceLock.h"
+#include "engine/Storage/Preferences.h"
+
+// The game's program as a player starts it: what it says and how it ends.
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;  // standard output and error together
+};
+
+Outcome RunKorvell(const std::string& arguments) {
+    const std::string command = std::string(KORVELL_EXECUTABLE) + " " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
+    const int status = ::pclose(pipe);
+    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(::testing::TempDir()) /
+                 (std::string("korvell-cli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                  std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Headless(int frames = 5) const {
+        return "--headless --frames " + std::to_string(frames) + " --data-dir " + (folder / "save").string();
+    }
+
+    // A copy of the shipped scene data with one file replaced.
+    std::string SceneDataWith(const std::string& relativePath, const std::string& text) const {
+        const fs::path data = folder / "data";
+        fs::copy(KORVELL_DATA_DIR, data, fs::copy_options::recursive);
+        std::ofstream(data / relativePath, std::ios::trunc) << text;
+        return " --scene-data " + data.string();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(CommandLineTest, WrongNumbersAndWordsGetShortMessagesThatSayWhatIsWrong) {
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--frames -1", "--frames: -1 must not be negative"},
+        {"--frames abc", "--frames: abc is not a number"},
+        {"--frames 2.5", "--frames: 2.5 is not a whole number"},
+        {"--frames 99999999999999999999999", "is too large"},
+        {"--ads-fill rate", "--ads-fill: rate is not always, never or a rate from 0 to 1"},
+        {"--ads-fill 1.5", "--ads-fill: 1.5 is not always, never or a rate from 0 to 1"},
+        {"--ads-load-delay soon", "--ads-load-delay: soon is not a number"},
+        {"--ads-show-seconds -3", "--ads-show-seconds: -3 must not be negative"},
+        {"--ads-rewarded-closable yes", "--ads-rewarded-closable: yes is not 0 or 1"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunKorvell(std::string("--headless ") + c.arguments);
+        EXPECT_NE(outcome.exitCode, 0) << c.arguments;
+        EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+        EXPECT_LT(outcome.output.size(), 200u) << outcome.output;
+    }
+}
+
+TEST_F(CommandLineTest, TheDocumentedAdvertisementFillsAreAccepted) {
+    for (const char* fill : {"always", "never", "0", "0.5", "1"}) {
+        const Outcome outcome = RunKorvell(Headless(2) + " --ads-fill " + fill);
+        EXPECT_EQ(outcome.exitCode, 0) << fill << ": " << outcome.output;
+    }
+}
+
+// An error in scene data while the scene is built names the file and ends the program, without
+// starting the services of the half-built scene.
+TEST_F(CommandLineTest, AnErrorInSceneDataNamesTheFileAndExitsWithOne) {
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"animators/Player.json", R"({"name":"Player","paramters":[],"layers":[]})"},
+        {"input/Korvell.inputactions.json", R"({"name":"Korvell","maps":[],"scale":1e400})"},
+        {"scenes/Gameplay.json", R"({"gameManager":{"cupCountr":5}})"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "data");
+        const Outcome outcome = RunKorvell(Headless(2) + SceneDataWith(c.file, c.text));
+        EXPECT_EQ(outcome.exitCode, 1) << c.file << ": " << outcome.output;
+        const std::string last = outcome.output.substr(outcome.output.rfind("korvell: ") == std::string::npos
+                                                           ? 0
+                                                           : outcome.output.rfind("korvell: "));
+        EXPECT_EQ(last.rfind("korvell: ", 0), 0u) << outcome.output;
+        EXPECT_NE(last.find(fs::path(c.file).filename().string()), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("bad_function_call"), std::string::npos) << outcome.output;
+    }
+}
+
+TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
+    engine::InstanceLock::Result result{};
+    const auto first = engine::InstanceLock::Take(folder / "save", result);
+    ASSERT_EQ(result, engine::InstanceLock::Result::Taken);
+
+    const Outcome outcome = RunKorvell(Headless(2));
+
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find("already running"), std::string::npos) << outcome.output;
+    EXPECT_FALSE(fs::exists(folder / "save" / "preferences.sqlite"));
+}
+
+TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsReportedAtStartAndTheGameRunsOn) {
+    {
+        engine::Preferences store(folder / "save" / "preferences.sqlite");
+        store.SetString("GameData", R"({"cupCounter":12})");
+        store.Save();
+    }
+    // The rollback journal cannot be made: as a read-only folder, also for root.
+    fs::create_directory(folder / "save" / "preferences.sqlite-journal");
+
+    const Outcome outcome = RunKorvell(Headless(30));
+
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("progress cannot be saved"), std::string::npos) << outcome.output;
+    fs::remove(folder / "save" / "preferences.sqlite-journal");
+    engine::Preferences store(folder / "save" / "preferences.sqlite");
+    EXPECT_EQ(store.GetString("GameData"), R"({"cupCounter":12})");
+}
+
+}  // namespace
