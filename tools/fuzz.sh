@@ -10,7 +10,7 @@ build=${KORVELL_FUZZ_BUILD_DIR:-$root/build-fuzz}
 command -v clang++ >/dev/null 2>&1 || { echo "error: the harnesses need clang (apt-get install clang)" >&2; exit 1; }
 bash "$root/tools/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKORVELL_FUZZ=ON ${KORVELL_CMAKE_ARGS:-} >/dev/null
+  -DKORVELL_FUZZ=ON -DKORVELL_BUILD_TESTS=OFF -DKORVELL_BUILD_BENCH=OFF >/dev/null
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(SavedRecordsFuzz JsonReaderFuzz InputActionsFuzz AnimatorControllerFuzz
                                          SynthRecipeFuzz AdsSettingsFuzz)

@@ -78,6 +78,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    if (Lost()) X11WindowWatch::Reinstall();
     X11WindowWatch::Forget(_nativeWindow);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);

@@ -35,6 +35,12 @@ void Watch(void* display, unsigned long window) {
     }
 }
 
+void Reinstall() {
+    if (!g_installed) return;
+    const XErrorHandler current = XSetErrorHandler(OnXError);
+    if (current != OnXError) g_previous = current;
+}
+
 void Forget(unsigned long window) {
     // Errors about a window that is already gone may still arrive while it is closed.
     if (g_window.load() == window && !g_lost.load()) g_window = 0;

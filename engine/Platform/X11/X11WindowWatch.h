@@ -6,6 +6,9 @@ namespace engine::X11WindowWatch {
 // on, errors about it (and, once it is gone, every X error) are ignored instead of ending the
 // process, and Lost reports it. `display` is the X display the window lives on.
 void Watch(void* display, unsigned long window);
+// Before the game closes a window it lost: puts the handler back on top (the platform may have
+// set its own since), so the errors of closing what is gone are ignored too.
+void Reinstall();
 // Stops watching (the window is being closed by the game itself).
 void Forget(unsigned long window);
 bool Lost(unsigned long window);
