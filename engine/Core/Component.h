@@ -35,8 +35,9 @@ public:
     virtual void Awake() {}      // creation step: once, when the object is first active
     virtual void OnEnable() {}   // each time it becomes live
     virtual void Start() {}      // once, before its first frame
-    virtual void Update() {}     // every frame while live
-    virtual void LateUpdate() {} // after every frame while live
+    // The base steps mark the component as having none, so the scene stops calling them.
+    virtual void Update() { _noUpdate = true; }          // every frame while live
+    virtual void LateUpdate() { _noLateUpdate = true; }  // after every frame while live
     virtual void OnDisable() {}  // each time it stops being live
     virtual void OnDestroy() {}  // when destroyed (only if it was ever created)
 
@@ -73,6 +74,9 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _waitingForConstruction = false;
+    std::uint64_t _serial = 0;    // creation order within its scene
+    bool _noUpdate = false;       // its type has no Update of its own
+    bool _noLateUpdate = false;   // its type has no LateUpdate of its own
     mutable std::uint32_t _failedSteps = 0;  // steps already logged as failed (ErrorPolicy)
 };
 

@@ -28,6 +28,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component& component) {
     _components.push_back(&component);
+    component._serial = ++_serials;
+    _stepListsStale = true;
     if (Constructing()) {
         component._waitingForConstruction = true;
         _pendingWake.push_back(&component);
@@ -67,6 +69,10 @@ void Scene::Wake(Component& c) {
 void Scene::DeliverEnable(Component& c) {
     if (c._enableDelivered || c._destroyed) return;
     c._enableDelivered = true;
+    if (!c._started) {
+        _startPending.push_back(&c);
+        _startPendingSorted = false;
+    }
     ErrorPolicy::Call(&c, ErrorPolicy::Step::OnEnable, [&] { c.OnEnable(); });
 }
 
@@ -192,20 +198,64 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::RunStarts() {
-    // Components created by a start step start in the same pass.
-    for (std::size_t i = 0; i < _components.size(); ++i) {
-        Component* c = _components[i];
-        if (c->_destroyed || c->_started || !c->_awoken || c->_waitingForConstruction || !c->IsLive()) continue;
+    // Starts in creation order, as a walk over every component would; one created or made live
+    // by a start step starts in the same pass when it comes later in that order, else next frame.
+    auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    if (!_startPendingSorted) {
+        std::sort(_startPending.begin(), _startPending.end(), bySerial);
+        _startPending.erase(std::unique(_startPending.begin(), _startPending.end()), _startPending.end());
+        _startPendingSorted = true;
+    }
+    std::size_t kept = 0;
+    std::uint64_t passed = 0;
+    const std::uint64_t compactions = _compactions;
+    for (std::size_t i = 0; i < _startPending.size() && compactions == _compactions; ++i) {
+        Component* c = _startPending[i];
+        if (c->_destroyed || c->_started || !c->_awoken || !c->IsLive()) continue;  // enabling adds it again
+        if (c->_waitingForConstruction || c->_serial < passed) {
+            _startPending[kept++] = c;
+            continue;
+        }
+        passed = c->_serial;
         c->_started = true;
+        const std::size_t before = _startPending.size();
         ErrorPolicy::Call(c, ErrorPolicy::Step::Start, [c] { c->Start(); });
+        if (_startPending.size() > before && compactions == _compactions) {
+            // Keep the rest of the pass in creation order.
+            const auto rest = _startPending.begin() + static_cast<std::ptrdiff_t>(i + 1);
+            const auto added = _startPending.begin() + static_cast<std::ptrdiff_t>(before);
+            std::sort(added, _startPending.end(), bySerial);
+            std::inplace_merge(rest, added, _startPending.end(), bySerial);
+        }
+    }
+    if (compactions == _compactions) {
+        _startPending.resize(kept);
+        _startPendingSorted = kept == 0;
+    }
+}
+
+void Scene::RefreshStepLists() {
+    if (!_stepListsStale) return;
+    _stepListsStale = false;
+    _updaters.clear();
+    _lateUpdaters.clear();
+    for (Component* c : _components) {
+        if (c->_destroyed) continue;
+        if (!c->_noUpdate) _updaters.push_back(c);
+        if (!c->_noLateUpdate) _lateUpdaters.push_back(c);
     }
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsLive()) ErrorPolicy::Call(c, ErrorPolicy::Step::Update, [c] { c->Update(); });
+    // Components made during the pass wait for the next frame, as before.
+    RefreshStepLists();
+    const std::uint64_t compactions = _compactions;
+    for (std::size_t i = 0, count = _updaters.size(); i < count && compactions == _compactions; ++i) {
+        Component* c = _updaters[i];
+        if (c->_started && c->IsLive()) {
+            ErrorPolicy::Call(c, ErrorPolicy::Step::Update, [c] { c->Update(); });
+            if (c->_noUpdate) _stepListsStale = true;
+        }
     }
 }
 
@@ -221,11 +271,14 @@ void Scene::Broadcast(const std::function<void(Component&)>& notice) {
 }
 
 void Scene::RunLateUpdates() {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsLive())
+    RefreshStepLists();
+    const std::uint64_t compactions = _compactions;
+    for (std::size_t i = 0, count = _lateUpdaters.size(); i < count && compactions == _compactions; ++i) {
+        Component* c = _lateUpdaters[i];
+        if (c->_started && c->IsLive()) {
             ErrorPolicy::Call(c, ErrorPolicy::Step::LateUpdate, [c] { c->LateUpdate(); });
+            if (c->_noLateUpdate) _stepListsStale = true;
+        }
     }
 }
 
@@ -255,6 +308,9 @@ void Scene::Compact() {
     if (!_needsCompact) return;
     _needsCompact = false;
     std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
+    std::erase_if(_startPending, [](const Component* c) { return c->_destroyed; });
+    _stepListsStale = true;
+    ++_compactions;
     _graveyard.clear();
     std::erase_if(_objects, [](const auto& o) { return o->_dead; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -93,10 +94,21 @@ private:
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Compact();
+    void RefreshStepLists();
 
     Engine& _engine;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order; compacted at the end of the frame
+    // Subsets of _components in the same order, so a frame visits only what has work to do:
+    // those live but not yet started, and those with an Update or LateUpdate of their own (a type is
+    // known to have none once its base step ran). Rebuilt after the components change.
+    std::vector<Component*> _startPending;  // live and not started: enabled since the last pass
+    bool _startPendingSorted = true;
+    std::uint64_t _serials = 0;
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
+    bool _stepListsStale = true;
+    std::uint64_t _compactions = 0;  // a pass stops if the lists it walks were compacted under it
     std::vector<std::unique_ptr<Component>> _graveyard;
     std::vector<Component*> _pendingWake;
     std::vector<Ref<GameObject>> _pendingObjectDestroy;

@@ -74,17 +74,15 @@ void UiSystem::ReadTouches(Engine& engine) {
     }
 }
 
-void UiSystem::BuildFrameIfNeeded(Engine& engine) {
+void UiSystem::BuildFrameIfNeeded(Engine& engine) const {
     const long long frame = engine.time().frameCount;
     if (frame == _builtFrame) return;
     _builtFrame = frame;
     _renderer->BuildFrame(engine.scene(), frame);
 }
 
-void UiSystem::OnRender(Engine& engine) {
-    _engine = &engine;
-    BuildFrameIfNeeded(engine);
-}
+// The frame is built when it is drawn or inspected: a headless run never pays for it.
+void UiSystem::OnRender(Engine& engine) { _engine = &engine; }
 
 void UiSystem::Draw() {
     if (Engine* engine = _engine ? _engine : Engine::TryCurrent()) BuildFrameIfNeeded(*engine);
@@ -93,7 +91,10 @@ void UiSystem::Draw() {
 
 void UiSystem::ShutdownGraphics() { _renderer->ShutdownGraphics(); }
 
-const UiFrameStats& UiSystem::LastFrameStats() const { return _renderer->Stats(); }
+const UiFrameStats& UiSystem::LastFrameStats() const {
+    if (Engine* engine = _engine ? _engine : Engine::TryCurrent()) BuildFrameIfNeeded(*engine);
+    return _renderer->Stats();
+}
 
 bool UiSystem::HasGlyph(char32_t character) { return UiRenderer::HasGlyph(character); }
 

@@ -22,8 +22,8 @@ class UiRenderer;
 //   PointerEventData::MousePointerId; a touch is its touchscreen slot. While any finger is on
 //   the touchscreen the mouse is left alone, so a mouse that copies the first finger does not
 //   press twice; while the pointer is locked (Cursor) mouse presses reach no element.
-// - OnRender: lays out and draws every live canvas into ImGui draw lists (no GL needed);
-//   LastFrameStats() tells what was drawn.
+// - The frame (every live canvas laid out and drawn into ImGui draw lists, no GL needed) is
+//   built once per frame, when Draw or LastFrameStats first asks for it.
 // - Draw: the app registers it as the renderer's overlay (RenderSystem::AddOverlay); it hands
 //   the frame to GL, starting the ImGui GL backend the first time a GL context is current.
 class UiSystem : public EngineSystem {
@@ -61,7 +61,7 @@ public:
     // Releases the GL objects; call before the GL context goes if the UI outlives it.
     void ShutdownGraphics();
 
-    // What the last built frame drew.
+    // What this frame's UI draws (building it if nothing asked for it yet this frame).
     const UiFrameStats& LastFrameStats() const;
     // Whether the UI font has a glyph for a character.
     static bool HasGlyph(char32_t character);
@@ -69,13 +69,13 @@ public:
 private:
     void ReadMouse(Engine& engine, bool touching);
     void ReadTouches(Engine& engine);
-    void BuildFrameIfNeeded(Engine& engine);
+    void BuildFrameIfNeeded(Engine& engine) const;
 
     const InputDevices* _devices;
     PointerEventRouter _router;
     std::unique_ptr<UiRenderer> _renderer;
     Engine* _engine = nullptr;
-    long long _builtFrame = -1;
+    mutable long long _builtFrame = -1;
 };
 
 }  // namespace engine
