@@ -1,7 +1,7 @@
 // Start-up of the game's own executable, run as a child process: a headless start and exit
 // (`--headless --frames 1`) and a start to the first rendered frame on the offscreen driver.
 // The time reported is the child's CPU time (user + system), which a loaded machine disturbs
-// far less than wall time; wall time and peak memory are counters.
+// far less than wall time; wall time is a counter.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,7 +27,6 @@ std::filesystem::path GameExecutable() { return std::filesystem::read_symlink("/
 struct ChildRun {
     double cpuSeconds = 0.0;
     double wallSeconds = 0.0;
-    double peakMegabytes = 0.0;
     bool ok = false;
 };
 
@@ -58,7 +57,6 @@ ChildRun Run(const std::vector<std::string>& arguments, const std::vector<std::s
             run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-            run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
             run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
     }
@@ -76,7 +74,7 @@ void RunStart(benchmark::State& state, std::vector<std::string> arguments, std::
     arguments.push_back("--data-dir");
     arguments.push_back((folder / "save").string());
     if (warm) Run(arguments, variables);
-    double wall = 0.0, peak = 0.0;
+    double wall = 0.0;
     for (auto _ : state) {
         if (!warm) std::filesystem::remove_all(cache);
         std::filesystem::remove_all(folder / "save");
@@ -87,11 +85,9 @@ void RunStart(benchmark::State& state, std::vector<std::string> arguments, std::
         }
         state.SetIterationTime(run.cpuSeconds);
         wall += run.wallSeconds;
-        peak = std::max(peak, run.peakMegabytes);
     }
     std::filesystem::remove_all(folder);
     state.counters["wall_ms"] = benchmark::Counter(wall * 1e3 / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1)));
-    state.counters["peak_MB"] = peak;
 }
 
 void BM_HeadlessStartAndExit(benchmark::State& state) { RunStart(state, {"--headless", "--frames", "1"}, {}); }
