@@ -82,6 +82,7 @@ Window::~Window() {
     X11WindowWatch::Forget(_nativeWindow);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
+    X11WindowWatch::Drain();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

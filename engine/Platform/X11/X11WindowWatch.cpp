@@ -10,6 +10,7 @@ namespace {
 
 // Xlib calls its error handler from inside any X call, so the state is plain and global.
 std::atomic<unsigned long> g_window{0};
+Display* g_display = nullptr;
 std::atomic<bool> g_lost{false};
 XErrorHandler g_previous = nullptr;
 bool g_installed = false;
@@ -28,6 +29,7 @@ int OnXError(Display* display, XErrorEvent* error) {
 void Watch(void* display, unsigned long window) {
     if (!display || window == 0) return;
     g_window = window;
+    g_display = static_cast<Display*>(display);
     g_lost = false;
     if (!g_installed) {
         g_previous = XSetErrorHandler(OnXError);
@@ -39,6 +41,10 @@ void Reinstall() {
     if (!g_installed) return;
     const XErrorHandler current = XSetErrorHandler(OnXError);
     if (current != OnXError) g_previous = current;
+}
+
+void Drain() {
+    if (g_display && g_lost.load()) XSync(g_display, False);
 }
 
 void Forget(unsigned long window) {

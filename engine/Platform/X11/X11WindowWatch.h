@@ -9,6 +9,10 @@ void Watch(void* display, unsigned long window);
 // Before the game closes a window it lost: puts the handler back on top (the platform may have
 // set its own since), so the errors of closing what is gone are ignored too.
 void Reinstall();
+// After the game closed a window it lost: waits for the errors of that close while the handler
+// still ignores them (the platform puts back the default handler, which ends the process, before
+// it reads the rest of the connection).
+void Drain();
 // Stops watching (the window is being closed by the game itself).
 void Forget(unsigned long window);
 bool Lost(unsigned long window);
