@@ -5,25 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/HeadlessGameplay.h"
 #include "engine/Core/Component.h"
-#include "engine/Core/Engine.h"
-#include "engine/Log/Log.h"
-#include "engine/Storage/Preferences.h"
-#include "scenes/GameplayScene.h"
-#include "scenes/Scenes.h"
-#include "scenes/Systems.h"
 
 static void BM_GameplayFrameHeadless(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::Engine engine;
-    engine.SetPreferences(std::make_unique<engine::Preferences>(":memory:"));
-    AddSystems(engine, SystemsSettings::Headless());
-    RegisterScenes(engine);
-    engine.LoadSceneNow(GameplayScene::Name);
-    for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);  // past start-up and the first fades
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
-    state.counters["components"] = static_cast<double>(engine.scene().ComponentCount());
+    const auto engine = StartHeadlessGameplay(30);  // past start-up and the first fades
+    for (auto _ : state) engine->Step(1.0f / 60.0f);
+    state.counters["objects"] = static_cast<double>(engine->scene().ObjectCount());
+    state.counters["components"] = static_cast<double>(engine->scene().ComponentCount());
 }
 BENCHMARK(BM_GameplayFrameHeadless)->Unit(benchmark::kMicrosecond);
 
@@ -50,12 +39,8 @@ static void BM_GameplayFrameRatio(benchmark::State& state) {
     engine::Engine reference;
     for (int i = 0; i < 10000; ++i) reference.scene().CreateObject("Counter").AddComponent<Counter>();
     reference.Step(1.0f / 60.0f);
-    engine::Engine engine;
-    engine.SetPreferences(std::make_unique<engine::Preferences>(":memory:"));
-    AddSystems(engine, SystemsSettings::Headless());
-    RegisterScenes(engine);
-    engine.LoadSceneNow(GameplayScene::Name);
-    for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60.0f);
+    const auto gameplay = StartHeadlessGameplay(30);
+    engine::Engine& engine = *gameplay;
 
     constexpr int kFrames = 50;
     double game = 0.0, base = 0.0;

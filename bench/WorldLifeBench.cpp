@@ -7,13 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Core/Engine.h"
-#include "engine/Log/Log.h"
-#include "engine/Storage/Preferences.h"
-#include "scenes/GameplayScene.h"
+#include "bench/HeadlessGameplay.h"
 #include "scenes/SceneData.h"
-#include "scenes/Scenes.h"
-#include "scenes/Systems.h"
 
 namespace {
 
@@ -30,15 +25,9 @@ fs::path DataWithoutBots(const fs::path& shipped) {
 }
 
 void RunGameplay(benchmark::State& state) {
-    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    engine::Engine engine;
-    engine.SetPreferences(std::make_unique<engine::Preferences>(":memory:"));
-    AddSystems(engine, SystemsSettings::Headless());
-    RegisterScenes(engine);
-    engine.LoadSceneNow(GameplayScene::Name);
-    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // past start-up: bots walking
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.counters["objects"] = static_cast<double>(engine.scene().ObjectCount());
+    const auto engine = StartHeadlessGameplay(120);  // past start-up: bots walking
+    for (auto _ : state) engine->Step(1.0f / 60.0f);
+    state.counters["objects"] = static_cast<double>(engine->scene().ObjectCount());
 }
 
 void BM_GameplayFrameWithBots(benchmark::State& state) { RunGameplay(state); }
