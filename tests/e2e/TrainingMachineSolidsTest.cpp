@@ -5,41 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/SceneApi.h"
-#include "engine/Physics/CharacterController.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Primitives.h"
 #include "scenes/UiLayoutBuilders.h"
-#include "src/core/GameManager.h"
-#include "src/player/ThirdPersonController.h"
 #include "src/Training/TrainingImpactForce.h"
-#include "tests/core/GameFixture.h"
+#include "tests/e2e/WalkingFixture.h"
 
 namespace {
 
 // The real Gameplay scene: the character walks at world 0's training machines from every side.
-class TrainingMachineSolidsTest : public GameFixture {
+class TrainingMachineSolidsTest : public WalkingFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        LoadGameplay();
-        Step(30);
-        Controller().SetEnabled(false);  // only the walks below move it
-    }
-
-    ThirdPersonController& Controller() { return *GameManager::Instance().thirdPersonController; }
-    engine::GameObject& Character() { return Controller().gameObject(); }
-    engine::CharacterController& Capsule() { return *Character().GetComponent<engine::CharacterController>(); }
-
-    // Walks along a direction on the ground at running speed for a while, as the controller would.
-    void Walk(glm::vec3 from, glm::vec3 direction, float seconds) {
-        Character().transform().SetPosition(from);
-        Step(2);
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            Capsule().Move(direction * (5.335f / 60.0f) + glm::vec3(0.0f, -2.0f / 60.0f, 0.0f));
-            Step();
-        }
-    }
-
     // How far the character's capsule reaches into the parts of a machine's model that stand
     // higher than a step (m); 0 when it touches none.
     float Overlap(engine::GameObject& machine) {
