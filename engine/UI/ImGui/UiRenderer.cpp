@@ -171,6 +171,9 @@ void UiRenderer::Submit() {
             return;
         }
         ImGui_ImplOpenGL3_NewFrame();  // makes the shaders and the font texture
+        // The texture has the font now; the atlas's own pixels (5 MB) would only sit in memory.
+        // Another renderer that needs them bakes them again.
+        ImGui::GetIO().Fonts->ClearTexData();
     }
     if (!_glReady) return;
     // A frame built before the font texture existed would draw without it: build it again.
