@@ -138,6 +138,7 @@ struct ZoneDef {
     std::string name = "FightZone";
     Layout::Placement placement;
     std::int64_t health = 0;     // of the enemy
+    std::int64_t expectedForce = 0;  // shown on the plate: the force that wins this fight at a human click rate
     std::int32_t damage = 0;     // of one enemy hit
     std::string nameEnemy;       // shown over the enemy
     FightZone::Difficulty difficulty = FightZone::Difficulty::Newbie;
@@ -154,6 +155,7 @@ const FieldTable<ZoneDef>& ZoneFields() {
                                   .Include(Layout::PlacementFields(), &ZoneDef::placement)
                                   .Required("health", &ZoneDef::health)
                                   .Required("damage", &ZoneDef::damage)
+                                  .Required("expectedForce", &ZoneDef::expectedForce)
                                   .Required("nameEnemy", &ZoneDef::nameEnemy)
                                   .Required("difficulty", &ZoneDef::difficulty, Data::Enum(DifficultyNames()))
                                   .Required("cupForFight", &ZoneDef::cupForFight)
@@ -273,6 +275,10 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
     const std::string healthValue = GameManager::SimplifyLongString(enemy.health);
     health.text = "HP " + healthValue;
     Translations::Attach(health.gameObject(), health, Translations::Format("FightZone/Health", healthValue));
+    engine::Text& force = FindComponent<engine::Text>(label, "Force");
+    const std::string forceValue = GameManager::SimplifyLongString(def.expectedForce);
+    force.text = "FORCE " + forceValue;
+    Translations::Attach(force.gameObject(), force, Translations::Format("FightZone/Force", forceValue));
     for (std::size_t i = 0; i < FightZone::DifficultyCount; ++i)
         zone.difficultyText[i] = &FindComponent<engine::Text>(label, "Difficulty/" + DifficultyNames()[i].first);
 
