@@ -34,6 +34,7 @@
 #include "src/Fight/HP_bar.h"
 #include "src/Fight/MobilePanelController.h"
 #include "src/core/GameManager.h"
+#include "src/player/Joystick.h"
 #include "src/player/VirtualButtonsContainer.h"
 
 namespace {
@@ -138,6 +139,7 @@ struct ZoneDef {
     std::string name = "FightZone";
     Layout::Placement placement;
     std::int64_t health = 0;     // of the enemy
+    std::int64_t expectedForce = 0;  // shown on the plate: the force that wins this fight at a human click rate
     std::int32_t damage = 0;     // of one enemy hit
     std::string nameEnemy;       // shown over the enemy
     FightZone::Difficulty difficulty = FightZone::Difficulty::Newbie;
@@ -154,6 +156,7 @@ const FieldTable<ZoneDef>& ZoneFields() {
                                   .Include(Layout::PlacementFields(), &ZoneDef::placement)
                                   .Required("health", &ZoneDef::health)
                                   .Required("damage", &ZoneDef::damage)
+                                  .Required("expectedForce", &ZoneDef::expectedForce)
                                   .Required("nameEnemy", &ZoneDef::nameEnemy)
                                   .Required("difficulty", &ZoneDef::difficulty, Data::Enum(DifficultyNames()))
                                   .Required("cupForFight", &ZoneDef::cupForFight)
@@ -273,6 +276,10 @@ engine::GameObject& BuildFightZone(const json& entry, engine::Transform* parent)
     const std::string healthValue = GameManager::SimplifyLongString(enemy.health);
     health.text = "HP " + healthValue;
     Translations::Attach(health.gameObject(), health, Translations::Format("FightZone/Health", healthValue));
+    engine::Text& force = FindComponent<engine::Text>(label, "Force");
+    const std::string forceValue = GameManager::SimplifyLongString(def.expectedForce);
+    force.text = "FORCE " + forceValue;
+    Translations::Attach(force.gameObject(), force, Translations::Format("FightZone/Force", forceValue));
     for (std::size_t i = 0; i < FightZone::DifficultyCount; ++i)
         zone.difficultyText[i] = &FindComponent<engine::Text>(label, "Difficulty/" + DifficultyNames()[i].first);
 
@@ -342,8 +349,12 @@ FightPanel& BuildPanel(engine::Transform* hudRoot) {
         // The attack and escape buttons sit where the on-screen controls are.
         MobilePanelController& mobile = panel->AddComponent<MobilePanelController>();
         if (hudRoot)
-            if (auto* controls = hudRoot->gameObject().GetComponentInChildren<VirtualButtonsContainer>(true))
+            if (auto* controls = hudRoot->gameObject().GetComponentInChildren<VirtualButtonsContainer>(true)) {
                 mobile.mobile = &controls->gameObject();
+                // Hidden under a finger, the stick would never hear it lift and would walk on after the fight.
+                if (Joystick* stick = controls->joystick.Get())
+                    mobile.OnDeactivateMobile.Subscribe(stick, &Joystick::ResetJoystick);
+            }
         return holder;
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string(kPanelFile) + " is not valid: " + e.what());

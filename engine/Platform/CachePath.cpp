@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -48,17 +47,23 @@ std::string HexName(std::uint64_t hash) {
 }
 
 bool Read(const std::filesystem::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
+    // One read of the whole file: entries run to megabytes, too many for a character iterator.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    return in.gcount() == static_cast<std::streamsize>(size);
 }
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) return;
-    static std::mt19937_64 random{std::random_device{}()};
+    // Entries may be written from a worker thread too.
+    thread_local std::mt19937_64 random{std::random_device{}()};
     const std::filesystem::path part = file.string() + "." + HexName(random()) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);

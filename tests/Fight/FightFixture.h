@@ -76,7 +76,7 @@ protected:
         nlohmann::json entry = {{"kind", "fightZone"},     {"name", "Zone"},         {"position", {10.0, 0.0, 10.0}},
                                 {"eulerAngles", {0.0, -90.0, 0.0}}, {"nameEnemy", "Rookie"}, {"difficulty", "Newbie"},
                                 {"enemy", "Newbie"},       {"health", 1000},         {"damage", 20},
-                                {"cupForFight", 25}};
+                                {"expectedForce", 300},    {"cupForFight", 25}};
         entry.update(overrides);
         FightZone* zone = Layout::Build(entry, nullptr).GetComponent<FightZone>();
         Frames(1);  // set-up runs before the zone's first frame

@@ -101,6 +101,7 @@ TEST_F(FightSetupTest, WorldZeroHasRisingFightZonesFromNewbieToBossApartOnThePos
         if (i == 0) continue;
         EXPECT_GT(zones[i].at("health").get<std::int64_t>(), zones[i - 1].at("health").get<std::int64_t>()) << i;
         EXPECT_GT(zones[i].at("cupForFight").get<int>(), zones[i - 1].at("cupForFight").get<int>()) << i;
+        EXPECT_GT(zones[i].at("expectedForce").get<std::int64_t>(), zones[i - 1].at("expectedForce").get<std::int64_t>()) << i;
     }
 }
 

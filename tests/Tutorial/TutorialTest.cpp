@@ -118,16 +118,16 @@ TEST_F(TutorialTest, TrainingShowsTheForceAgainstTheGoalAndEndsAtIt) {
     WaitGameSeconds(0.6f);
     auto& training = Step_<TrainingTutorial>();
     ASSERT_TRUE(Shown(training));
-    EXPECT_EQ(training._pointsText->text, "37/100");
-    GameManager::Instance().AddForce(63);
+    EXPECT_EQ(training._pointsText->text, "37/300");
+    GameManager::Instance().AddForce(263);
     EXPECT_FALSE(Shown(training));
-    EXPECT_EQ(training._pointsText->text, "37/100") << "updates at the goal leave the label";
+    EXPECT_EQ(training._pointsText->text, "37/300") << "updates at the goal leave the label";
     EXPECT_TRUE(Shown(Step_<FightTutorial>()));
     EXPECT_EQ(StoredStep(), 2);
 }
 
 TEST_F(TutorialTest, TrainingStartedAtTheGoalEndsAtOnceAndLaterForceLeavesTheTutorialAlone) {
-    Resume(R"({"tutorialStep":1,"impactForce":150})");
+    Resume(R"({"tutorialStep":1,"impactForce":350})");
     WaitGameSeconds(0.6f);
     EXPECT_FALSE(Shown(Step_<TrainingTutorial>()));
     EXPECT_TRUE(Shown(Step_<FightTutorial>()));
@@ -224,7 +224,7 @@ TEST_F(TutorialTest, TheGuideLineRunsFromAboveThePlayerToAboveTheGoalAndFollowsT
     Step();
     EXPECT_TRUE(near(line.GetPosition(0), capsule.Position() + up));
 
-    GameManager::Instance().AddForce(200);  // the fight step takes the same line
+    GameManager::Instance().AddForce(400);  // the fight step takes the same line
     Step();
     EXPECT_TRUE(near(line.GetPosition(1), Step_<FightTutorial>()._target->Position() + up));
 }
@@ -247,7 +247,7 @@ TEST_F(TutorialTest, ReloadingTheSceneTakesTheListeningStepsOffTheLastingGameMan
     Step(2);
     EXPECT_EQ(GameManager::Instance().OnForceUpdate.Count(), before);
 
-    GameManager::Instance().AddForce(200);
+    GameManager::Instance().AddForce(400);
     WaitGameSeconds(0.6f);  // the new scene's training step resumes at the saved step
     GameManager::Instance().OnCupsUpdate.Count();
     const std::size_t cups = GameManager::Instance().OnCupsUpdate.Count();

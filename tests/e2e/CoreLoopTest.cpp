@@ -11,6 +11,7 @@
 #include "engine/UI/RectTransform.h"
 #include "src/Fight/FightPanel.h"
 #include "src/Fight/FightZone.h"
+#include "src/Fight/HP_bar.h"
 #include "src/Training/TrainingZoneTrigger.h"
 #include "src/UI/HUD.h"
 #include "src/core/EntryPoint.h"
@@ -67,6 +68,41 @@ protected:
         Input().MoveMouseTo(button->ScreenRect().Center());
         for (int i = 0; i < presses && FightZone::IsFightRunning(); ++i) Click();
     }
+
+    // Clicks at a human rate, about 5.5 a second (a press, then ten frames up), for `seconds` or
+    // while `go_on` holds.
+    void ClickLikeAPerson(float seconds, const std::function<bool()>& go_on = [] { return true; }) {
+        constexpr int kFramesPerClick = 11;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && go_on(); frame += kFramesPerClick) {
+            Input().PressMouse();
+            Step();
+            Input().ReleaseMouse();
+            Step(kFramesPerClick - 1);
+        }
+    }
+
+    // Trains at the first machine for `seconds` at a human rate, then fights the first enemy at
+    // that rate, starting a second in as a player who first finds the button; true on a win.
+    bool TrainThenFightTheFirstEnemyLikeAPerson(float seconds) {
+        EnterFirstTrainingZone();
+        Input().MoveMouseTo({5.0f, 600.0f});
+        ClickLikeAPerson(seconds);
+        trainedForce = GameManager::Instance().impactForce;
+        const std::int32_t cups = GameManager::Instance().cupCounter;
+        engine::GameObject& trigger = engine::CurrentScene().Find("Newbie")->transform().Find("Trigger")->gameObject();
+        TeleportTo(Ground(trigger.transform()));
+        EXPECT_TRUE(FightZone::IsFightRunning());
+        FightPanel& panel = *GameManager::Instance().hud->fightPanel;
+        Step(55);
+        const auto* button = panel.buttonAttack->gameObject().GetComponent<engine::RectTransform>();
+        Input().MoveMouseTo(button->ScreenRect().Center());
+        ClickLikeAPerson(60.0f, [] { return FightZone::IsFightRunning(); });
+        EXPECT_FALSE(FightZone::IsFightRunning());
+        healthLeft = panel.playerHP_bar->hp_value;
+        return GameManager::Instance().cupCounter > cups;
+    }
+    std::int64_t trainedForce = 0;
+    std::int64_t healthLeft = 0;
 
     // Stands in the first training zone, where the training panel opens.
     void EnterFirstTrainingZone() {
@@ -152,6 +188,28 @@ TEST_F(CoreLoopTest, TrainThenWinTheFirstFightAndTheCupsAreStored) {
     EXPECT_EQ(gm.cupCounterText->text, "10");
     NewRun();
     EXPECT_NE(Prefs().GetString("GameData").find(R"("cupCounter":10)"), std::string::npos);
+}
+
+// A minute at the first machine clicking like a person is enough for the first enemy at that
+// rate, though not by much: the enemy lands a good share of its hits first.
+TEST_F(CoreLoopTest, AMinuteOfTrainingAtAHumanClickRateBeatsTheFirstEnemyAtThatRate) {
+    LoadGameplay();
+    Step(10);
+    EXPECT_TRUE(TrainThenFightTheFirstEnemyLikeAPerson(60.0f));
+    EXPECT_GE(trainedForce, 300);
+    EXPECT_LE(trainedForce, 340);
+    EXPECT_GT(healthLeft, 0);
+    EXPECT_LE(healthLeft, 60) << "won before the enemy had landed half its hits";
+    EXPECT_EQ(GameManager::Instance().cupCounter, 10);
+}
+
+// The tuning means something: a third of that training loses the same fight.
+TEST_F(CoreLoopTest, ATwentySecondTrainingAtAHumanClickRateLosesTheFirstFight) {
+    LoadGameplay();
+    Step(10);
+    EXPECT_FALSE(TrainThenFightTheFirstEnemyLikeAPerson(20.0f));
+    EXPECT_LE(healthLeft, 0);
+    EXPECT_EQ(GameManager::Instance().cupCounter, 0);
 }
 
 TEST_F(CoreLoopTest, PausingAndContinuingDuringAFightLeavesItsButtonsClickableAndItCanBeWon) {

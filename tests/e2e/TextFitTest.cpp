@@ -22,8 +22,10 @@ namespace {
 struct LanguageCase {
     const char* name;
     int language;
+    const char* firstPlateForce;  // what the first fight zone's plate shows for its force
 };
-const LanguageCase Languages[] = {{"English", 0}, {"Russian", 1}, {"Turkish", 2}};
+const LanguageCase Languages[] = {
+    {"English", 0, "FORCE 300"}, {"Russian", 1, "СИЛА 300"}, {"Turkish", 2, "GÜÇ 300"}};
 
 // Every screen of the game drawn in each language, desktop and phone: every text the UI draws
 // fits the rectangle of its label, and the font has a glyph for every character.
@@ -83,6 +85,8 @@ TEST_F(TextFitTest, EveryGameplayScreenFitsItsTextsInEveryLanguage) {
             SCOPED_TRACE(name);
             Start(language, mobile, "Gameplay");
             ExpectEveryTextFits(name + " HUD");
+            EXPECT_TRUE(Engine().GetSystem<engine::UiSystem>()->LastFrameStats().DrewText(language.firstPlateForce))
+                << "the first fight zone's plate is in view, so its force is measured too";
 
             Pause(true);
             ASSERT_TRUE(Hud()._pausePanel->ActiveSelf());

@@ -110,7 +110,7 @@ TEST_F(TutorialPlayTest, ANewPlayerPlaysTheWholeTutorialFromAnEmptyStorage) {
     ASSERT_NE(firstZone, nullptr);
     TeleportTo(Ground(firstZone->transform()) + glm::vec3(1.5f, 0.0f, 0.0f));
     Input().MoveMouseTo({5.0f, 600.0f});
-    for (int i = 0; i < 150 && Shown(training); ++i) Click();
+    for (int i = 0; i < 400 && Shown(training); ++i) Click();
     EXPECT_FALSE(Shown(training));
     EXPECT_GE(gm.impactForce, training._requiredForce);
     EXPECT_EQ(StoredStep(), 2);

@@ -90,7 +90,7 @@ TEST_P(ShippedDataTest, TheFileIsReadThroughItsTable) {
         const json types = SceneData::Load("fights/Enemies.json").at("enemies");
         for (const json& type : types) {
             engine::GameObject& zone = Layout::Build(
-                json{{"kind", "fightZone"}, {"health", 10}, {"damage", 1}, {"nameEnemy", "E"},
+                json{{"kind", "fightZone"}, {"health", 10}, {"damage", 1}, {"expectedForce", 5}, {"nameEnemy", "E"},
                      {"difficulty", "Boss"}, {"cupForFight", 1}, {"enemy", type.at("name")}},
                 nullptr);
             EXPECT_NE(zone.GetComponent<FightZone>(), nullptr);

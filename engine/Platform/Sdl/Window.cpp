@@ -4,6 +4,7 @@
 #include <string>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -80,6 +81,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 Window::~Window() {
     if (Lost()) X11WindowWatch::Reinstall();
     X11WindowWatch::Forget(_nativeWindow);
+    if (_frameFence && _context && SDL_GL_GetCurrentContext() == _context) glDeleteSync(static_cast<GLsync>(_frameFence));
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     X11WindowWatch::Drain();
@@ -94,7 +96,18 @@ void Window::HandleEvent(const SDL_Event& event) {
         SyncScreenSize();
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(_window); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(_window);
+    // At most one frame in flight: a driver that defers its work (the offscreen one does not
+    // wait on swaps) would otherwise queue frame after frame in memory.
+    if (_frameFence) {
+        GLsync previous = static_cast<GLsync>(_frameFence);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(previous);
+    }
+    _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
 
 void Window::WaitForGpu() { glFinish(); }
 

@@ -72,6 +72,7 @@ private:
     unsigned _windowId = 0;
     unsigned long _nativeWindow = 0;  // the X window, when there is one
     bool _vsync = false;
+    void* _frameFence = nullptr;  // GL sync object of the last swapped frame
 };
 
 }  // namespace engine

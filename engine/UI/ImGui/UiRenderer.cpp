@@ -81,7 +81,16 @@ glm::vec4 TintFor(const UiElement& element) {
 
 }  // namespace
 
-UiRenderer::UiRenderer() {
+UiRenderer::UiRenderer() = default;
+
+UiRenderer::~UiRenderer() {
+    ShutdownGraphics();
+    if (_context) ImGui::DestroyContext(_context);
+}
+
+// Made on first use: baking the font is a good part of a start, and a headless run never draws.
+void UiRenderer::MakeContext() {
+    if (_context) return;
     ImGuiContext* previous = ImGui::GetCurrentContext();
     _context = ImGui::CreateContext(&SharedAtlas());
     ImGui::SetCurrentContext(_context);
@@ -93,12 +102,8 @@ UiRenderer::UiRenderer() {
     ImGui::SetCurrentContext(previous);
 }
 
-UiRenderer::~UiRenderer() {
-    ShutdownGraphics();
-    ImGui::DestroyContext(_context);
-}
-
 void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
+    MakeContext();
     ImGui::SetCurrentContext(_context);
     ImGuiIO& io = ImGui::GetIO();
     const float width = static_cast<float>(Screen::Width());
@@ -156,6 +161,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
 
 void UiRenderer::Submit() {
     if (!SDL_GL_GetCurrentContext()) return;
+    MakeContext();
     ImGui::SetCurrentContext(_context);
     if (!_glReady && !_glFailed) {
         _glReady = ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -165,6 +171,9 @@ void UiRenderer::Submit() {
             return;
         }
         ImGui_ImplOpenGL3_NewFrame();  // makes the shaders and the font texture
+        // The texture has the font now; the atlas's own pixels (5 MB) would only sit in memory.
+        // Another renderer that needs them bakes them again.
+        ImGui::GetIO().Fonts->ClearTexData();
     }
     if (!_glReady) return;
     // A frame built before the font texture existed would draw without it: build it again.

@@ -37,7 +37,9 @@ public:
     static float BakedFontSize();
 
 private:
-    ImGuiContext* _context = nullptr;
+    void MakeContext();
+
+    ImGuiContext* _context = nullptr;  // none until the first frame is built or submitted
     UiFrameStats _stats;
     std::vector<float> _depths;  // depth-buffer values of this frame's world-space canvases, in draw order
     const Scene* _lastScene = nullptr;
