@@ -68,7 +68,11 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath) {
     } else {
         std::ifstream in(path, std::ios::binary);
         const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        clip = engine::SynthCache::Render(recipe, document, engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
+        // A clip not in the cache yet (the first start) renders on a worker: the game starts
+        // without waiting for the music, which is heard once it is there.
+        clip = engine::SynthCache::RenderInBackground(
+            recipe, document,
+            engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
     }
     cache.emplace(std::pair{path, silent}, clip);
     return clip;
