@@ -34,6 +34,7 @@
 #include "src/Fight/HP_bar.h"
 #include "src/Fight/MobilePanelController.h"
 #include "src/core/GameManager.h"
+#include "src/player/Joystick.h"
 #include "src/player/VirtualButtonsContainer.h"
 
 namespace {
@@ -348,8 +349,12 @@ FightPanel& BuildPanel(engine::Transform* hudRoot) {
         // The attack and escape buttons sit where the on-screen controls are.
         MobilePanelController& mobile = panel->AddComponent<MobilePanelController>();
         if (hudRoot)
-            if (auto* controls = hudRoot->gameObject().GetComponentInChildren<VirtualButtonsContainer>(true))
+            if (auto* controls = hudRoot->gameObject().GetComponentInChildren<VirtualButtonsContainer>(true)) {
                 mobile.mobile = &controls->gameObject();
+                // Hidden under a finger, the stick would never hear it lift and would walk on after the fight.
+                if (Joystick* stick = controls->joystick.Get())
+                    mobile.OnDeactivateMobile.Subscribe(stick, &Joystick::ResetJoystick);
+            }
         return holder;
     } catch (const json::exception& e) {
         throw std::runtime_error(std::string(kPanelFile) + " is not valid: " + e.what());

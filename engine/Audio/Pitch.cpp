@@ -9,6 +9,9 @@ namespace engine::Pitch {
 namespace {
 // Semitones above C of each letter, A..G.
 constexpr std::array<int, 7> kLetterOffset = {9, 11, 0, 2, 4, 5, 7};
+// The octaves of the MIDI range, C-1 to G9; far larger numbers would overflow the note number.
+constexpr int kLowestOctave = -1;
+constexpr int kHighestOctave = 9;
 
 std::optional<float> ParseNumber(std::string_view text) {
     float value = 0.0f;
@@ -34,6 +37,7 @@ std::optional<float> Parse(std::string_view text) {
     int octave = 0;
     auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), octave);
     if (i == text.size() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (octave < kLowestOctave || octave > kHighestOctave) return std::nullopt;
     // MIDI numbering: C4 is 60.
     return FromMidi(static_cast<float>((octave + 1) * 12 + semitone));
 }

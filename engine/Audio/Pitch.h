@@ -6,7 +6,7 @@
 namespace engine {
 
 // Musical pitch names in scientific notation ("A4" = 440 Hz, "C#3", "Eb5", "C-1") and plain
-// frequencies ("523.25").
+// frequencies ("523.25"). Octaves run from -1 to 9, the MIDI range.
 namespace Pitch {
 
 // Frequency (Hz) of a note name or a number in Hz; nothing when the text is neither.

@@ -77,6 +77,8 @@ private:
     std::uint64_t _serial = 0;    // creation order within its scene
     bool _noUpdate = false;       // its type has no Update of its own
     bool _noLateUpdate = false;   // its type has no LateUpdate of its own
+    bool _inUpdaters = false;     // listed in the scene's Update list
+    bool _inLateUpdaters = false; // listed in the scene's LateUpdate list
     mutable std::uint32_t _failedSteps = 0;  // steps already logged as failed (ErrorPolicy)
 };
 

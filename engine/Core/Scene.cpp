@@ -29,7 +29,6 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::Register(Component& component) {
     _components.push_back(&component);
     component._serial = ++_serials;
-    _stepListsStale = true;
     if (Constructing()) {
         component._waitingForConstruction = true;
         _pendingWake.push_back(&component);
@@ -73,6 +72,8 @@ void Scene::DeliverEnable(Component& c) {
         _startPending.push_back(&c);
         _startPendingSorted = false;
     }
+    if (!c._noUpdate) Enlist(_updaters, &Component::_inUpdaters, c);
+    if (!c._noLateUpdate) Enlist(_lateUpdaters, &Component::_inLateUpdaters, c);
     ErrorPolicy::Call(&c, ErrorPolicy::Step::OnEnable, [&] { c.OnEnable(); });
 }
 
@@ -234,29 +235,58 @@ void Scene::RunStarts() {
     }
 }
 
-void Scene::RefreshStepLists() {
-    if (!_stepListsStale) return;
-    _stepListsStale = false;
-    _updaters.clear();
-    _lateUpdaters.clear();
-    for (Component* c : _components) {
-        if (c->_destroyed) continue;
-        if (!c->_noUpdate) _updaters.push_back(c);
-        if (!c->_noLateUpdate) _lateUpdaters.push_back(c);
+void Scene::Enlist(StepList& list, bool Component::*member, Component& c) {
+    if (c.*member) return;
+    c.*member = true;
+    if (!list.items.empty() && (!list.items.back() || list.items.back()->_serial > c._serial)) list.sorted = false;
+    list.items.push_back(&c);
+}
+
+template <class Call>
+void Scene::RunStepList(StepList& list, bool Component::*member, const bool Component::*none, ErrorPolicy::Step step,
+                        Call call) {
+    // In creation order, as a walk over every component would: one enabled during the pass is
+    // called in it when it comes later in that order, else from the next frame on.
+    auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    std::vector<Component*>& items = list.items;
+    if (!list.sorted) std::sort(items.begin(), items.end(), bySerial);
+    list.sorted = true;
+    std::uint64_t passed = 0;
+    const std::uint64_t compactions = _compactions;
+    for (std::size_t i = 0; i < items.size() && compactions == _compactions; ++i) {
+        Component* c = items[i];
+        if (c->_serial < passed) {
+            list.sorted = false;  // stays for the next frame
+            continue;
+        }
+        if (c->_destroyed || c->*none || !c->IsLive()) {
+            c->*member = false;  // enabling lists it again
+            items[i] = nullptr;
+            continue;
+        }
+        passed = c->_serial;
+        if (!c->_started) continue;
+        const std::size_t before = items.size();
+        ErrorPolicy::Call(c, step, [&] { call(*c); });
+        if (compactions != _compactions) break;
+        if (c->*none) {
+            c->*member = false;
+            items[i] = nullptr;
+        }
+        if (items.size() > before) {
+            // Enabled by the step: into the rest of the pass, in creation order.
+            const auto rest = items.begin() + static_cast<std::ptrdiff_t>(i + 1);
+            const auto added = items.begin() + static_cast<std::ptrdiff_t>(before);
+            std::sort(added, items.end(), bySerial);
+            std::inplace_merge(rest, added, items.end(), bySerial);
+        }
     }
+    if (compactions == _compactions) std::erase(items, nullptr);
 }
 
 void Scene::RunUpdates() {
-    // Components made during the pass wait for the next frame, as before.
-    RefreshStepLists();
-    const std::uint64_t compactions = _compactions;
-    for (std::size_t i = 0, count = _updaters.size(); i < count && compactions == _compactions; ++i) {
-        Component* c = _updaters[i];
-        if (c->_started && c->IsLive()) {
-            ErrorPolicy::Call(c, ErrorPolicy::Step::Update, [c] { c->Update(); });
-            if (c->_noUpdate) _stepListsStale = true;
-        }
-    }
+    RunStepList(_updaters, &Component::_inUpdaters, &Component::_noUpdate, ErrorPolicy::Step::Update,
+                [](Component& c) { c.Update(); });
 }
 
 void Scene::Broadcast(const std::function<void(Component&)>& notice) {
@@ -271,15 +301,8 @@ void Scene::Broadcast(const std::function<void(Component&)>& notice) {
 }
 
 void Scene::RunLateUpdates() {
-    RefreshStepLists();
-    const std::uint64_t compactions = _compactions;
-    for (std::size_t i = 0, count = _lateUpdaters.size(); i < count && compactions == _compactions; ++i) {
-        Component* c = _lateUpdaters[i];
-        if (c->_started && c->IsLive()) {
-            ErrorPolicy::Call(c, ErrorPolicy::Step::LateUpdate, [c] { c->LateUpdate(); });
-            if (c->_noLateUpdate) _stepListsStale = true;
-        }
-    }
+    RunStepList(_lateUpdaters, &Component::_inLateUpdaters, &Component::_noLateUpdate, ErrorPolicy::Step::LateUpdate,
+                [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::FlushDestroyed() {
@@ -309,7 +332,11 @@ void Scene::Compact() {
     _needsCompact = false;
     std::erase_if(_components, [](const Component* c) { return c->_destroyed; });
     std::erase_if(_startPending, [](const Component* c) { return c->_destroyed; });
-    _stepListsStale = true;
+    auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    for (StepList* list : {&_updaters, &_lateUpdaters}) {
+        std::erase_if(list->items, [](const Component* c) { return !c || c->_destroyed; });
+        list->sorted = std::is_sorted(list->items.begin(), list->items.end(), bySerial);
+    }
     ++_compactions;
     _graveyard.clear();
     std::erase_if(_objects, [](const auto& o) { return o->_dead; });

@@ -94,20 +94,28 @@ private:
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Compact();
-    void RefreshStepLists();
+    // A per-frame step list: the live components that may have that step, in creation order.
+    struct StepList {
+        std::vector<Component*> items;
+        bool sorted = true;
+    };
+    void Enlist(StepList& list, bool Component::*member, Component& component);
+    template <class Call>
+    void RunStepList(StepList& list, bool Component::*member, const bool Component::*none, ErrorPolicy::Step step,
+                     Call call);
 
     Engine& _engine;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // creation order; compacted at the end of the frame
     // Subsets of _components in the same order, so a frame visits only what has work to do:
-    // those live but not yet started, and those with an Update or LateUpdate of their own (a type is
-    // known to have none once its base step ran). Rebuilt after the components change.
+    // those live but not yet started, and the live ones that may have an Update or LateUpdate of
+    // their own (a type is known to have none once its base step ran). Enabling adds a component;
+    // a pass drops those it finds off or without the step, so hidden worlds cost nothing.
     std::vector<Component*> _startPending;  // live and not started: enabled since the last pass
     bool _startPendingSorted = true;
     std::uint64_t _serials = 0;
-    std::vector<Component*> _updaters;
-    std::vector<Component*> _lateUpdaters;
-    bool _stepListsStale = true;
+    StepList _updaters;
+    StepList _lateUpdaters;
     std::uint64_t _compactions = 0;  // a pass stops if the lists it walks were compacted under it
     std::vector<std::unique_ptr<Component>> _graveyard;
     std::vector<Component*> _pendingWake;

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Ads/AdsSystem.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/SceneApi.h"
 #include "engine/Core/Time.h"
 #include "tests/support/InputInjector.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/RectTransform.h"
 #include "scenes/UiLayoutBuilders.h"
+#include "src/Fight/FightPanel.h"
+#include "src/Fight/FightZone.h"
 #include "src/core/GameManager.h"
+#include "engine/UI/Button.h"
 #include "src/player/KorvellInputs.h"
 #include "src/player/ThirdPersonController.h"
 #include "src/UI/HUD.h"
@@ -82,6 +87,34 @@ TEST_F(MobileTouchTest, OneFingerMovesWithTheJoystickWhileASecondFingerLooks) {
     const float yawResting = CameraYaw();
     Step(5);
     EXPECT_NEAR(engine::Mathf::DeltaAngle(yawResting, CameraYaw()), 0.0f, 1e-3f);
+}
+
+// The fight hides the on-screen controls: a stick pushed as the character walks into a fight
+// is let go there, so after the fight the character stands until the stick is pushed again.
+TEST_F(MobileTouchTest, AStickHeldAsAFightStartsIsLetGoAndTheCharacterStandsAfterTheFight) {
+    const glm::vec2 stick = Centre("OnScreenControls/Joystick/Background");
+    Inject().TouchDown(0, stick);
+    Step();
+    Inject().TouchMove(0, stick + glm::vec2(0.0f, 400.0f));
+    Step();
+    ASSERT_NEAR(Inputs().move.y, 1.0f, 1e-4f);
+
+    engine::Transform& trigger = *engine::CurrentScene().Find("Newbie")->transform().Find("Trigger");
+    Controller().transform().SetPosition({trigger.Position().x, 0.1f, trigger.Position().z});
+    Step(5);
+    ASSERT_TRUE(FightZone::IsFightRunning());
+    Inject().TouchUp(0, stick + glm::vec2(0.0f, 400.0f));  // under the fight panel now
+    Step(2);
+    Hud().fightPanel->buttonEscape->onClick.Raise();
+    Engine().GetSystem<engine::AdsSystem>()->ForceClose();
+    Step(2);
+    ASSERT_FALSE(FightZone::IsFightRunning());
+
+    EXPECT_EQ(Inputs().move, glm::vec2(0.0f));
+    const glm::vec3 after = Position();
+    Step(60);
+    const glm::vec3 moved = Position() - after;
+    EXPECT_LT(std::hypot(moved.x, moved.z), 0.05f) << "the character walked on by itself";
 }
 
 TEST_F(MobileTouchTest, TheFirstFingerInTheLookZoneLooksAndASecondFingerThereDoesNot) {

@@ -26,7 +26,8 @@ TEST(Pitch, ParsesNoteNamesAndFrequencies) {
 }
 
 TEST(Pitch, RejectsTextThatIsNeitherANoteNorAPositiveNumber) {
-    for (const char* text : {"", "H4", "C", "C#", "C4x", "0", "-5", "4A", "abc"})
+    for (const char* text : {"", "H4", "C", "C#", "C4x", "0", "-5", "4A", "abc", "C-2", "A10",
+                             "C0000000000001274933460"})
         EXPECT_FALSE(Pitch::Parse(text)) << '"' << text << '"';
 }
 
