@@ -1,6 +1,12 @@
-// Cost of drawing one frame of a small world: a ground plane, 200 boxes and spheres, a sun
-// and a camera, at 1280 x 720 in an offscreen GL context.
+// Cost of drawing one frame at 1280 x 720 in an offscreen GL context: of a small world (a
+// ground plane, 200 boxes and spheres, a sun and a camera), and of the real Gameplay scene with
+// every world, bot and panel live, beside the same geometry drawn unlit.
+//
+// The software rasteriser runs threads of its own, so besides the wall time ("Time") and the
+// main thread's CPU time ("CPU") the Gameplay figures count the whole process's CPU time.
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,12 +14,18 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Core/Engine.h"
+#include "engine/Log/Log.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/UI/Canvas.h"
 #include "engine/Platform/Sdl/Window.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/Systems.h"
 
 namespace {
 
@@ -91,5 +103,104 @@ void BuildDrawList(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildDrawList)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The real Gameplay scene drawing into the shared window, stepped past start-up and the first
+// fades; without its panels (every canvas off) unless `panels`. Null, with the benchmark
+// skipped, when there is no GL context.
+std::unique_ptr<Engine> StartGameplay(benchmark::State& state, bool panels, Window*& window) {
+    std::string reason;
+    window = SharedWindow(reason);
+    if (!window) {
+        state.SkipWithError(("no offscreen GL 3.3 context: " + reason).c_str());
+        return nullptr;
+    }
+    Log::SetConsoleLevel(LogLevel::Error);
+    auto engine = std::make_unique<Engine>();
+    engine->SetPreferences(std::make_unique<Preferences>(":memory:"));
+    SystemsSettings systems = SystemsSettings::Headless();
+    systems.window = window;
+    AddSystems(*engine, systems);
+    RegisterScenes(*engine);
+    engine->LoadSceneNow(GameplayScene::Name);
+    for (int i = 0; i < 30; ++i) engine->Step(1.0f / 60.0f);
+    if (!panels)
+        for (Canvas* canvas : engine->scene().FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
+    return engine;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Wall and process CPU time of frames drawn one way.
+struct FrameCost {
+    double wall = 0.0;
+    double cpu = 0.0;
+    int frames = 0;
+};
+
+// Draws one whole frame (3D pass, panels, swap) and waits until the GPU has finished it.
+void DrawFrame(Engine& engine, RenderSystem& render, Window& window, FrameCost& cost) {
+    const double wall = WallSeconds();
+    const double cpu = ProcessCpuSeconds();
+    render.OnRender(engine);
+    window.WaitForGpu();
+    cost.wall += WallSeconds() - wall;
+    cost.cpu += ProcessCpuSeconds() - cpu;
+    ++cost.frames;
+}
+
+// One frame of the Gameplay scene, lit as the game shows it (unlit:0) or with every surface
+// in its plain colour (unlit:1), with its panels (panels:1) or the 3D pass alone (panels:0).
+void RenderGameplayFrame(benchmark::State& state) {
+    Window* window = nullptr;
+    const auto engine = StartGameplay(state, state.range(1) != 0, window);
+    if (!engine) return;
+    RenderSystem& render = *engine->GetSystem<RenderSystem>();
+    render.settings.unlit = state.range(0) != 0;
+    FrameCost cost;
+    for (auto _ : state) DrawFrame(*engine, render, *window, cost);
+    state.counters["processCpuMs"] = cost.cpu / cost.frames * 1e3;
+    state.counters["drawCalls"] = static_cast<double>(render.Stats().drawCalls);
+    state.counters["triangles"] = static_cast<double>(render.Stats().triangles);
+    state.counters["renderers"] = static_cast<double>(render.Stats().renderers);
+    state.counters["culled"] = static_cast<double>(render.Stats().culled);
+    state.counters["shadowCasters"] = static_cast<double>(render.Stats().shadowCasters);
+}
+BENCHMARK(RenderGameplayFrame)
+    ->ArgNames({"unlit", "panels"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+// The lit Gameplay frame against the same geometry drawn unlit, frames taken in turn so the
+// machine's speed drifting cancels out: "ratio" is lit wall time over unlit wall time, and
+// "cpuRatio" the same for the process's CPU time. With panels (panels:1) or without.
+void RenderGameplayFrameVersusUnlit(benchmark::State& state) {
+    Window* window = nullptr;
+    const auto engine = StartGameplay(state, state.range(0) != 0, window);
+    if (!engine) return;
+    RenderSystem& render = *engine->GetSystem<RenderSystem>();
+    FrameCost lit, unlit;
+    for (auto _ : state) {
+        render.settings.unlit = false;
+        DrawFrame(*engine, render, *window, lit);
+        render.settings.unlit = true;
+        DrawFrame(*engine, render, *window, unlit);
+    }
+    state.counters["litMs"] = lit.wall / lit.frames * 1e3;
+    state.counters["unlitMs"] = unlit.wall / unlit.frames * 1e3;
+    state.counters["litCpuMs"] = lit.cpu / lit.frames * 1e3;
+    state.counters["unlitCpuMs"] = unlit.cpu / unlit.frames * 1e3;
+    state.counters["ratio"] = unlit.wall > 0.0 ? lit.wall / unlit.wall : 0.0;
+    state.counters["cpuRatio"] = unlit.cpu > 0.0 ? lit.cpu / unlit.cpu : 0.0;
+}
+BENCHMARK(RenderGameplayFrameVersusUnlit)->ArgName("panels")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/Render/Primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -9,10 +10,35 @@ namespace engine::Primitives {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kSegments = 24;      // around the y axis of round shapes
-constexpr int kSphereRows = 16;    // from pole to pole
-constexpr int kRingSegments = 48;  // the ring is seen large under machines
 constexpr float kRingInnerRadius = 0.35f;
+
+// How finely each level of detail cuts the round shapes. Segments stay multiples of 4 and rows
+// even, so every level reaches the same bounds.
+struct Tessellation {
+    int segments;      // around the y axis of round shapes
+    int sphereRows;    // from pole to pole
+    int ringSegments;  // the ring is seen large under machines
+};
+constexpr Tessellation kTessellations[kDetailLevels] = {{24, 16, 48}, {16, 12, 32}, {12, 8, 24}, {8, 6, 16}};
+
+// Widest gap between a level's straight edges and the round surface, as a fraction of its
+// radius: a chord spanning the angle a falls short by 1 - cos(a / 2). On spheres the longest
+// chords are the diagonals of the quads at the equator.
+float RelativeError(PrimitiveMesh kind, int detail) {
+    const Tessellation& t = kTessellations[detail];
+    const auto chordGap = [](float angle) { return 1.0f - std::cos(0.5f * angle); };
+    const float around = 2.0f * kPi / static_cast<float>(t.segments);
+    switch (kind) {
+        case PrimitiveMesh::Sphere:
+        case PrimitiveMesh::Capsule:
+            return chordGap(std::acos(std::cos(around) * std::cos(kPi / static_cast<float>(t.sphereRows))));
+        case PrimitiveMesh::Cylinder: return chordGap(around);
+        case PrimitiveMesh::Ring: return chordGap(2.0f * kPi / static_cast<float>(t.ringSegments));
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Plane: return 0.0f;
+    }
+    return 0.0f;
+}
 
 std::uint32_t AddVertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal) {
     mesh.vertices.push_back({position, normal});
@@ -39,20 +65,21 @@ struct Row {
     float yOffset;
 };
 
-// A sphere-like surface of radius 0.5 through the given rows; rows at a pole close with fans.
-MeshData Revolve(const std::vector<Row>& rows) {
+// A sphere-like surface of radius 0.5 through the given rows, cut into `segments` around y;
+// rows at a pole close with fans.
+MeshData Revolve(const std::vector<Row>& rows, int segments) {
     MeshData mesh;
-    const int columns = kSegments + 1;  // the seam column is doubled
+    const int columns = segments + 1;  // the seam column is doubled
     for (const Row& row : rows)
         for (int j = 0; j < columns; ++j) {
-            const float azimuth = 2.0f * kPi * static_cast<float>(j) / kSegments;
+            const float azimuth = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
             const glm::vec3 normal{std::sin(row.polar) * std::cos(azimuth), std::cos(row.polar),
                                    std::sin(row.polar) * std::sin(azimuth)};
             AddVertex(mesh, normal * 0.5f + glm::vec3(0.0f, row.yOffset, 0.0f), normal);
         }
     auto at = [&](std::size_t row, int column) { return static_cast<std::uint32_t>(row * columns + column); };
     for (std::size_t i = 0; i + 1 < rows.size(); ++i)
-        for (int j = 0; j < kSegments; ++j) {
+        for (int j = 0; j < segments; ++j) {
             const std::uint32_t a = at(i, j), b = at(i, j + 1), c = at(i + 1, j), d = at(i + 1, j + 1);
             const bool topPole = i == 0;
             const bool bottomPole = i + 2 == rows.size();
@@ -81,26 +108,28 @@ MeshData Box() {
     return mesh;
 }
 
-MeshData Sphere() {
+MeshData Sphere(const Tessellation& t) {
     std::vector<Row> rows;
-    for (int i = 0; i <= kSphereRows; ++i) rows.push_back({kPi * static_cast<float>(i) / kSphereRows, 0.0f});
-    return Revolve(rows);
+    for (int i = 0; i <= t.sphereRows; ++i)
+        rows.push_back({kPi * static_cast<float>(i) / static_cast<float>(t.sphereRows), 0.0f});
+    return Revolve(rows, t.segments);
 }
 
 // Two half spheres 1 apart, joined by the band between their equators.
-MeshData Capsule() {
-    const int half = kSphereRows / 2;
+MeshData Capsule(const Tessellation& t) {
+    const int half = t.sphereRows / 2;
     std::vector<Row> rows;
     for (int i = 0; i <= half; ++i) rows.push_back({0.5f * kPi * static_cast<float>(i) / half, 0.5f});
     for (int i = 0; i <= half; ++i) rows.push_back({0.5f * kPi * (1.0f + static_cast<float>(i) / half), -0.5f});
-    return Revolve(rows);
+    return Revolve(rows, t.segments);
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(const Tessellation& t) {
     MeshData mesh;
-    for (int j = 0; j < kSegments; ++j) {
-        const float a0 = 2.0f * kPi * static_cast<float>(j) / kSegments;
-        const float a1 = 2.0f * kPi * static_cast<float>(j + 1) / kSegments;
+    const int segments = t.segments;
+    for (int j = 0; j < segments; ++j) {
+        const float a0 = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+        const float a1 = 2.0f * kPi * static_cast<float>(j + 1) / static_cast<float>(segments);
         const std::uint32_t b0 = AddVertex(mesh, AroundY(a0, 0.5f, -1.0f), AroundY(a0, 1.0f, 0.0f));
         const std::uint32_t b1 = AddVertex(mesh, AroundY(a1, 0.5f, -1.0f), AroundY(a1, 1.0f, 0.0f));
         const std::uint32_t t0 = AddVertex(mesh, AroundY(a0, 0.5f, 1.0f), AroundY(a0, 1.0f, 0.0f));
@@ -112,10 +141,10 @@ MeshData Cylinder() {
         const glm::vec3 n{0.0f, y, 0.0f};
         const std::uint32_t centre = AddVertex(mesh, n, n);
         const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (int j = 0; j < kSegments; ++j)
-            AddVertex(mesh, AroundY(2.0f * kPi * static_cast<float>(j) / kSegments, 0.5f, y), n);
-        for (int j = 0; j < kSegments; ++j)
-            AddTriangle(mesh, centre, first + j, first + (j + 1) % kSegments);
+        for (int j = 0; j < segments; ++j)
+            AddVertex(mesh, AroundY(2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments), 0.5f, y), n);
+        for (int j = 0; j < segments; ++j)
+            AddTriangle(mesh, centre, first + j, first + (j + 1) % segments);
     }
     return mesh;
 }
@@ -132,15 +161,16 @@ MeshData Plane() {
     return mesh;
 }
 
-MeshData Ring() {
+MeshData Ring(const Tessellation& t) {
     MeshData mesh;
     const glm::vec3 up{0.0f, 1.0f, 0.0f};
-    for (int j = 0; j <= kRingSegments; ++j) {
-        const float angle = 2.0f * kPi * static_cast<float>(j) / kRingSegments;
+    const auto segments = static_cast<std::uint32_t>(t.ringSegments);
+    for (std::uint32_t j = 0; j <= segments; ++j) {
+        const float angle = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
         AddVertex(mesh, AroundY(angle, kRingInnerRadius, 0.0f), up);
         AddVertex(mesh, AroundY(angle, 0.5f, 0.0f), up);
     }
-    for (std::uint32_t j = 0; j < kRingSegments; ++j) {
+    for (std::uint32_t j = 0; j < segments; ++j) {
         const std::uint32_t inner0 = 2 * j, outer0 = 2 * j + 1, inner1 = 2 * j + 2, outer1 = 2 * j + 3;
         AddTriangle(mesh, inner0, outer0, outer1);
         AddTriangle(mesh, inner0, outer1, inner1);
@@ -150,16 +180,24 @@ MeshData Ring() {
 
 }  // namespace
 
-MeshData Build(PrimitiveMesh kind) {
+MeshData Build(PrimitiveMesh kind, int detail) {
+    const Tessellation& t = kTessellations[std::clamp(detail, 0, kDetailLevels - 1)];
     switch (kind) {
         case PrimitiveMesh::Box: return Box();
-        case PrimitiveMesh::Sphere: return Sphere();
-        case PrimitiveMesh::Cylinder: return Cylinder();
-        case PrimitiveMesh::Capsule: return Capsule();
+        case PrimitiveMesh::Sphere: return Sphere(t);
+        case PrimitiveMesh::Cylinder: return Cylinder(t);
+        case PrimitiveMesh::Capsule: return Capsule(t);
         case PrimitiveMesh::Plane: return Plane();
-        case PrimitiveMesh::Ring: return Ring();
+        case PrimitiveMesh::Ring: return Ring(t);
     }
     return {};
+}
+
+int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels) {
+    if (kind == PrimitiveMesh::Box || kind == PrimitiveMesh::Plane) return 0;
+    int detail = 0;
+    while (detail + 1 < kDetailLevels && radiusPixels * RelativeError(kind, detail + 1) <= tolerancePixels) ++detail;
+    return detail;
 }
 
 Bounds LocalBounds(PrimitiveMesh kind) {
@@ -172,6 +210,22 @@ Bounds LocalBounds(PrimitiveMesh kind) {
         case PrimitiveMesh::Ring: return {{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}};
     }
     return {};
+}
+
+bool HasFlatFaces(PrimitiveMesh kind) {
+    return kind == PrimitiveMesh::Box || kind == PrimitiveMesh::Plane || kind == PrimitiveMesh::Ring;
+}
+
+float LocalRadius(PrimitiveMesh kind) {
+    switch (kind) {
+        case PrimitiveMesh::Sphere:
+        case PrimitiveMesh::Ring: return 0.5f;
+        case PrimitiveMesh::Capsule: return 1.0f;
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Cylinder:
+        case PrimitiveMesh::Plane: return 0.5f * glm::length(LocalBounds(kind).Size());
+    }
+    return 0.0f;
 }
 
 }  // namespace engine::Primitives

@@ -6,13 +6,26 @@
 
 namespace engine {
 
-// Builds the unit primitives (sizes in PrimitiveMesh) with outward normals.
+// Builds the unit primitives (sizes in PrimitiveMesh) with outward normals, each at a few
+// levels of detail: level 0 is the full tessellation, each level after it cuts the round
+// shapes more coarsely. Boxes and planes are the same at every level.
 namespace Primitives {
 
-// The mesh of `kind`.
-MeshData Build(PrimitiveMesh kind);
+// Levels of detail of every mesh.
+inline constexpr int kDetailLevels = 4;
+
+// The mesh of `kind` at level `detail` (clamped to the levels there are). Default: full
+MeshData Build(PrimitiveMesh kind, int detail = 0);
+// The coarsest level of `kind` whose outline, for a shape `radiusPixels` in radius on screen,
+// strays at most `tolerancePixels` from the true one (px).
+int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels);
 // The box around the mesh of `kind`, in its own space.
 Bounds LocalBounds(PrimitiveMesh kind);
+// True when every face of the mesh is flat, with one normal at all its corners, so the light
+// worked out at the corners is the light all over the face.
+bool HasFlatFaces(PrimitiveMesh kind);
+// Radius of the smallest sphere about the origin that holds the mesh of `kind` (m).
+float LocalRadius(PrimitiveMesh kind);
 
 }  // namespace Primitives
 }  // namespace engine

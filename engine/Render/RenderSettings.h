@@ -17,6 +17,10 @@ struct RenderSettings {
     float shadowStrength = 0.45f;      // how much a shadow darkens, 0..1. Default: 0.45
     float shadowFadeHeight = 8.0f;     // height above the ground where a shadow has faded out (m)
     float shadowGroundHeight = 0.0f;   // ground level used where no shadow receiver lies below (m)
+
+    // Draws every surface in its plain colour and every shadow flat, with no light or fog: the
+    // same geometry at the least shading cost, for benchmarks to compare against. Default: off
+    bool unlit = false;
 };
 
 }  // namespace engine

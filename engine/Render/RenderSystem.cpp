@@ -34,14 +34,16 @@ void RenderSystem::OnRender(Engine& engine) {
     const int width = _window->DrawableWidth();
     const int height = _window->DrawableHeight();
     if (const Camera* camera = Camera::MainIn(engine.scene())) {
-        _drawList->Build(engine.scene(), settings);
-        _stats = _gpu->Draw(*_drawList, MakeView(engine.scene(), *camera, width, height), settings);
+        const FrameView view = MakeView(engine.scene(), *camera, width, height);
+        _drawList->Build(engine.scene(), settings, view);
+        _stats = _gpu->Draw(*_drawList, view, settings);
     } else {
         _gpu->Clear({0.0f, 0.0f, 0.0f, 1.0f}, width, height);
     }
     _gpu->PrepareOverlay(width, height);
     RunOverlays();
     _window->SwapBuffers();
+    _gpu->Flush();
 }
 
 FrameView RenderSystem::MakeView(const Scene& scene, const Camera& camera, int width, int height) const {

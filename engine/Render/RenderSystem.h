@@ -18,8 +18,9 @@ class GlSceneRenderer;
 class Window;
 struct FrameView;
 
-// Draws the frame at step 8: the main camera's view of every live MeshRenderer, lit, fogged and
-// with contact shadows, then the overlays (the UI), then shows it. Without a window it is the
+// Draws the frame at step 8: the main camera's view of every live MeshRenderer it can see, lit,
+// fogged and with contact shadows, each round mesh as finely as its size on screen needs
+// (DrawList), then the overlays (the UI), then shows it. Without a window it is the
 // headless twin: it draws nothing and calls no overlays.
 class RenderSystem : public EngineSystem {
 public:

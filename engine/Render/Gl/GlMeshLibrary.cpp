@@ -22,18 +22,24 @@ constexpr GLuint kShadow = 7;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+std::size_t RangeOf(PrimitiveMesh mesh, int detail) {
+    return static_cast<std::size_t>(mesh) * Primitives::kDetailLevels + static_cast<std::size_t>(detail);
+}
+
 }  // namespace
 
 GlMeshLibrary::GlMeshLibrary() {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind) {
-        const MeshData mesh = Primitives::Build(static_cast<PrimitiveMesh>(kind));
-        _ranges[kind] = {static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(mesh.indices.size()),
-                         static_cast<std::int32_t>(vertices.size())};
-        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
-        indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
-    }
+    for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind)
+        for (int detail = 0; detail < Primitives::kDetailLevels; ++detail) {
+            const MeshData mesh = Primitives::Build(static_cast<PrimitiveMesh>(kind), detail);
+            _ranges[RangeOf(static_cast<PrimitiveMesh>(kind), detail)] = {
+                static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(mesh.indices.size()),
+                static_cast<std::int32_t>(vertices.size())};
+            vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+        }
 
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -77,7 +83,7 @@ void GlMeshLibrary::UploadInstances(const void* data, std::size_t bytes) {
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-std::size_t GlMeshLibrary::Draw(PrimitiveMesh mesh, std::uint32_t first, std::uint32_t count) {
+std::size_t GlMeshLibrary::Draw(PrimitiveMesh mesh, int detail, std::uint32_t first, std::uint32_t count) {
     if (count == 0) return 0;
     // GL 3.3 has no base instance, so the instance attributes are pointed at the batch instead.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -89,7 +95,7 @@ std::size_t GlMeshLibrary::Draw(PrimitiveMesh mesh, std::uint32_t first, std::ui
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, color)));
     glVertexAttribPointer(kShadow, 4, GL_FLOAT, GL_FALSE, stride, Offset(base + offsetof(InstanceData, shadow)));
 
-    const Range& range = _ranges[static_cast<std::size_t>(mesh)];
+    const Range& range = _ranges[RangeOf(mesh, detail)];
     glDrawElementsInstancedBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                                       Offset(range.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count),
                                       range.baseVertex);

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "engine/Render/PrimitiveMesh.h"
+#include "engine/Render/Primitives.h"
 
 namespace engine {
 
-// Every primitive mesh in one GPU vertex and index buffer, uploaded once, plus a per-frame
+// Every primitive mesh at every level of detail in one GPU vertex and index buffer, uploaded once, plus a per-frame
 // instance buffer, behind one vertex array. Needs a current GL context.
 class GlMeshLibrary {
 public:
@@ -21,8 +22,9 @@ public:
     void Bind() const;
     // Replaces the instance data (`bytes` long) for this frame.
     void UploadInstances(const void* data, std::size_t bytes);
-    // Draws `count` instances of `mesh`, starting at instance `first`. Returns the triangles drawn.
-    std::size_t Draw(PrimitiveMesh mesh, std::uint32_t first, std::uint32_t count);
+    // Draws `count` instances of `mesh` at level `detail`, starting at instance `first`. Returns
+    // the triangles drawn.
+    std::size_t Draw(PrimitiveMesh mesh, int detail, std::uint32_t first, std::uint32_t count);
 
 private:
     struct Range {
@@ -36,7 +38,7 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _instanceBuffer = 0;
     std::size_t _instanceCapacity = 0;  // bytes
-    std::array<Range, kPrimitiveMeshCount> _ranges{};
+    std::array<Range, kPrimitiveMeshCount * Primitives::kDetailLevels> _ranges{};  // mesh by mesh
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/Render/Gl/GlSceneRenderer.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -7,12 +9,12 @@
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Gl/GlMeshLibrary.h"
 #include "engine/Render/Gl/GlShader.h"
+#include "engine/Render/Primitives.h"
 
 namespace engine {
 
 GlSceneRenderer::GlSceneRenderer()
     : _meshes(std::make_unique<GlMeshLibrary>()),
-      _lit(std::make_unique<GlShader>(ShaderSources::kLitVertex, ShaderSources::kLitFragment)),
       _shadow(std::make_unique<GlShader>(ShaderSources::kShadowVertex, ShaderSources::kShadowFragment)) {
     GLboolean doubleBuffered = GL_TRUE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
@@ -34,8 +36,11 @@ void GlSceneRenderer::Clear(glm::vec4 color, int width, int height) {
 RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, const RenderSettings& settings) {
     RenderStats stats;
     stats.renderers = list.RendererCount();
+    stats.culled = list.CulledCount();
     stats.shadowCasters = list.ShadowCasterCount();
     Clear(view.background, view.width, view.height);
+    const SurfacePrograms surfaces = ProgramsFor(view, settings);
+    const GlShader& shadow = settings.unlit ? *_flatShadow : *_shadow;
 
     const std::vector<InstanceData>& instances = list.Instances();
     _meshes->Bind();
@@ -50,9 +55,7 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
-    _lit->Use();
-    SetLitUniforms(view, settings);
-    DrawBatches(list.Opaque(), true, stats);
+    DrawBatches(list.Opaque(), &surfaces, stats);
 
     // Contact shadows: blended over the ground; the stencil lets each pixel darken only once.
     glEnable(GL_BLEND);
@@ -66,55 +69,94 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.0f, -2.0f);
-        _shadow->Use();
-        SetShadowUniforms(view, settings);
-        DrawBatches(list.Shadows(), false, stats);
+        shadow.Use();
+        SetShadowUniforms(shadow, view, settings);
+        DrawBatches(list.Shadows(), nullptr, stats);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_STENCIL_TEST);
     }
 
     // See-through surfaces last, over everything solid.
-    if (!list.Transparent().empty()) {
-        _lit->Use();
-        DrawBatches(list.Transparent(), true, stats);
-    }
+    if (!list.Transparent().empty()) DrawBatches(list.Transparent(), &surfaces, stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     return stats;
 }
 
-void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, bool liftRings, RenderStats& stats) {
+// Builds this frame's lit programs if need be, and sets their uniforms.
+GlSceneRenderer::SurfacePrograms GlSceneRenderer::ProgramsFor(const FrameView& view, const RenderSettings& settings) {
+    if (settings.unlit) {
+        if (!_flat) {
+            _flat = std::make_unique<GlShader>(ShaderSources::kFlatVertex, ShaderSources::kFlatFragment);
+            _flatShadow = std::make_unique<GlShader>(ShaderSources::kShadowVertex, ShaderSources::kFlatShadowFragment);
+        }
+        _flat->Use();
+        SetLitUniforms(*_flat, view, settings);
+        return {_flat.get(), _flat.get()};
+    }
+    const int lights = std::clamp(view.lightCount, 0, ShaderSources::kMaxLights);
+    SurfacePrograms programs{};
+    for (const bool atCorners : {false, true}) {
+        std::unique_ptr<GlShader>& program = _lit[static_cast<std::size_t>(2 * lights + (atCorners ? 1 : 0))];
+        if (!program) {
+            program = std::make_unique<GlShader>(ShaderSources::LitVertex(lights, atCorners).c_str(),
+                                                 ShaderSources::LitFragment(lights, atCorners).c_str());
+        }
+        program->Use();
+        SetLitUniforms(*program, view, settings);
+        (atCorners ? programs.faceted : programs.smooth) = program.get();
+    }
+    return programs;
+}
+
+// With `programs` each batch is drawn lit with the one that suits its mesh; without, with the
+// program in use.
+void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const SurfacePrograms* programs,
+                                  RenderStats& stats) {
+    const GlShader* current = nullptr;
     for (const DrawBatch& batch : batches) {
+        if (programs) {
+            const GlShader* wanted = Primitives::HasFlatFaces(batch.mesh) ? programs->faceted : programs->smooth;
+            if (wanted != current) wanted->Use();
+            current = wanted;
+        }
         // Rings lie on the ground; pulling them towards the eye keeps them from flickering into it.
-        const bool lift = liftRings && batch.mesh == PrimitiveMesh::Ring;
+        const bool lift = programs && batch.mesh == PrimitiveMesh::Ring;
         if (lift) {
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(-1.0f, -4.0f);
         }
-        stats.triangles += _meshes->Draw(batch.mesh, batch.first, batch.count);
+        stats.triangles += _meshes->Draw(batch.mesh, batch.detail, batch.first, batch.count);
         ++stats.drawCalls;
         if (lift) glDisable(GL_POLYGON_OFFSET_FILL);
     }
 }
 
-void GlSceneRenderer::SetLitUniforms(const FrameView& view, const RenderSettings& settings) {
-    glUniformMatrix4fv(_lit->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(_lit->Uniform("uAmbient"), 1, glm::value_ptr(settings.ambientColor));
-    glUniform1i(_lit->Uniform("uLightCount"), view.lightCount);
-    glUniform3fv(_lit->Uniform("uLightDirection"), ShaderSources::kMaxLights, glm::value_ptr(view.lightDirections[0]));
-    glUniform3fv(_lit->Uniform("uLightColor"), ShaderSources::kMaxLights, glm::value_ptr(view.lightColors[0]));
-    glUniform3fv(_lit->Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform3f(_lit->Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
-    glUniform3fv(_lit->Uniform("uFogColor"), 1, glm::value_ptr(settings.fogColor));
+// For the program in use. Uniforms a program lacks (the unlit ones use few) have no location,
+// and GL ignores them.
+void GlSceneRenderer::SetLitUniforms(const GlShader& shader, const FrameView& view, const RenderSettings& settings) {
+    const int lights = std::clamp(view.lightCount, 0, ShaderSources::kMaxLights);
+    glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(shader.Uniform("uAmbient"), 1, glm::value_ptr(settings.ambientColor));
+    if (lights > 0) {
+        glUniform3fv(shader.Uniform("uLightDirection"), lights, glm::value_ptr(view.lightDirections[0]));
+        glUniform3fv(shader.Uniform("uLightColor"), lights, glm::value_ptr(view.lightColors[0]));
+    }
+    glUniform3fv(shader.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    glUniform3fv(shader.Uniform("uFogColor"), 1, glm::value_ptr(settings.fogColor));
 }
 
-void GlSceneRenderer::SetShadowUniforms(const FrameView& view, const RenderSettings& settings) {
-    glUniformMatrix4fv(_shadow->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(_shadow->Uniform("uShadowDirection"), 1, glm::value_ptr(view.shadowDirection));
-    glUniform3fv(_shadow->Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform3f(_shadow->Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView& view,
+                                        const RenderSettings& settings) {
+    glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(shader.Uniform("uShadowDirection"), 1, glm::value_ptr(view.shadowDirection));
+    glUniform3fv(shader.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
 }
+
+void GlSceneRenderer::Flush() { glFlush(); }
 
 void GlSceneRenderer::PrepareOverlay(int width, int height) {
     glViewport(0, 0, width, height);

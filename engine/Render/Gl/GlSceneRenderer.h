@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,17 +31,31 @@ public:
     void Clear(glm::vec4 color, int width, int height);
     // Leaves a plain state for 2D drawing over the frame: full viewport, no depth, stencil or culling.
     void PrepareOverlay(int width, int height);
+    // Hands the driver every command queued, after the swap: a driver that defers work would
+    // otherwise keep the frame's buffers (and its memory) until the next one.
+    void Flush();
     // RGBA of the last frame drawn, rows from the bottom.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
 private:
-    void DrawBatches(const std::vector<DrawBatch>& batches, bool liftRings, RenderStats& stats);
-    void SetLitUniforms(const FrameView& view, const RenderSettings& settings);
-    void SetShadowUniforms(const FrameView& view, const RenderSettings& settings);
+    // The programs surfaces are drawn with this frame: lit per pixel, and lit at the corners
+    // for meshes with flat faces (the same light, for less work).
+    struct SurfacePrograms {
+        const GlShader* smooth;
+        const GlShader* faceted;
+    };
+
+    SurfacePrograms ProgramsFor(const FrameView& view, const RenderSettings& settings);
+    void DrawBatches(const std::vector<DrawBatch>& batches, const SurfacePrograms* programs, RenderStats& stats);
+    void SetLitUniforms(const GlShader& shader, const FrameView& view, const RenderSettings& settings);
+    void SetShadowUniforms(const GlShader& shader, const FrameView& view, const RenderSettings& settings);
 
     std::unique_ptr<GlMeshLibrary> _meshes;
-    std::unique_ptr<GlShader> _lit;
+    // Lit programs by light count, per pixel then at the corners; each built when first needed.
+    std::array<std::unique_ptr<GlShader>, 2 * (ShaderSources::kMaxLights + 1)> _lit;
     std::unique_ptr<GlShader> _shadow;
+    std::unique_ptr<GlShader> _flat;        // built on the first unlit frame
+    std::unique_ptr<GlShader> _flatShadow;  // likewise
     bool _doubleBuffered = true;
 };
 

@@ -5,8 +5,11 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
+#include "engine/Render/FrameView.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Primitives.h"
 #include "tests/engine/Core/EngineFixture.h"
 
 namespace engine {
@@ -115,6 +118,136 @@ TEST_F(DrawLists, NoShadowsWhenTheyAreSwitchedOffOrTheRendererCastsNone) {
     box.castShadow = false;
     list.Build(scene(), settings);
     EXPECT_TRUE(list.Shadows().empty());
+}
+
+// A camera at `eye` turned by Euler angles (degrees), seen at 1280 x 720, and the view of it
+// the renderer builds its list from; shadows fall straight down.
+class ViewedDrawLists : public DrawLists {
+protected:
+    Camera& PlaceCamera(glm::vec3 eye, glm::vec3 euler = glm::vec3(0.0f)) {
+        GameObject& object = Create("Camera");
+        object.transform().SetPosition(eye);
+        object.transform().SetEulerAngles(euler);
+        Camera& camera = object.AddComponent<Camera>();
+        view.viewProjection = camera.ProjectionMatrix(1280.0f / 720.0f) * camera.WorldToCameraMatrix();
+        view.cameraPosition = eye;
+        view.width = 1280;
+        view.height = 720;
+        return camera;
+    }
+
+    // Instances per mesh and level in one list of batches, as "Sphere x1, Sphere/3 x2".
+    static std::string DescribeDetail(const std::vector<DrawBatch>& batches) {
+        static const char* names[] = {"Box", "Sphere", "Cylinder", "Capsule", "Plane", "Ring"};
+        std::string text;
+        for (const DrawBatch& b : batches)
+            text += (text.empty() ? "" : ", ") + std::string(names[static_cast<int>(b.mesh)]) +
+                    (b.detail == 0 ? "" : "/" + std::to_string(b.detail)) + " x" + std::to_string(b.count);
+        return text;
+    }
+
+    FrameView view;
+};
+
+TEST_F(ViewedDrawLists, NearRoundShapesKeepTheirFullTessellationAndFarOnesGetFewerTriangles) {
+    PlaceCamera({0.0f, 1.0f, 0.0f});
+    Add(PrimitiveMesh::Sphere, {0.0f, 1.0f, 4.0f});
+    Add(PrimitiveMesh::Capsule, {1.0f, 1.0f, 5.0f});
+    Add(PrimitiveMesh::Sphere, {0.0f, 1.0f, 200.0f});
+    Add(PrimitiveMesh::Capsule, {10.0f, 1.0f, 200.0f});
+    Add(PrimitiveMesh::Box, {0.0f, 1.0f, 200.0f});
+
+    list.Build(scene(), settings, view);
+
+    EXPECT_EQ(DescribeDetail(list.Opaque()), "Box x1, Sphere x1, Sphere/3 x1, Capsule x1, Capsule/3 x1");
+    EXPECT_EQ(list.RendererCount(), 5u);
+    const auto triangles = [](PrimitiveMesh mesh, int detail) { return Primitives::Build(mesh, detail).indices.size() / 3; };
+    EXPECT_LT(triangles(PrimitiveMesh::Sphere, 3) * 4, triangles(PrimitiveMesh::Sphere, 0));
+    EXPECT_LT(triangles(PrimitiveMesh::Capsule, 3) * 4, triangles(PrimitiveMesh::Capsule, 0));
+}
+
+TEST_F(ViewedDrawLists, AShadowIsCoarserThanItsCasterForTheSameSizeOnScreen) {
+    PlaceCamera({0.0f, 3.0f, -6.0f}, {20.0f, 0.0f, 0.0f});
+    Add(PrimitiveMesh::Sphere, {0.0f, 0.5f, 60.0f});
+
+    list.Build(scene(), settings, view);
+
+    ASSERT_EQ(list.Opaque().size(), 1u);
+    ASSERT_EQ(list.Shadows().size(), 1u);
+    EXPECT_GT(list.Shadows()[0].detail, list.Opaque()[0].detail);
+}
+
+TEST_F(ViewedDrawLists, WithoutAViewEverythingIsDrawnWhole) {
+    PlaceCamera({0.0f, 1.0f, 0.0f});
+    Add(PrimitiveMesh::Sphere, {0.0f, 1.0f, 200.0f});
+    Add(PrimitiveMesh::Sphere, {0.0f, 1.0f, -5.0f});
+
+    list.Build(scene(), settings);
+
+    EXPECT_EQ(DescribeDetail(list.Opaque()), "Sphere x2");
+    EXPECT_EQ(DescribeDetail(list.Shadows()), "Sphere x2");
+    EXPECT_EQ(list.CulledCount(), 0u);
+}
+
+// A 1 m sphere placed about a camera at the origin looking along +z.
+struct CullCase {
+    const char* name;
+    glm::vec3 position;      // for the edge cases, how far past the left edge at 10 m (m)
+    bool onTheLeftEdge;
+    bool expectDrawn;
+};
+
+// Test output names the case.
+inline void PrintTo(const CullCase& c, std::ostream* os) { *os << c.name; }
+
+class Culling : public ViewedDrawLists, public ::testing::WithParamInterface<CullCase> {};
+
+TEST_P(Culling, OnlyWhatTheCameraCanSeeIsDrawn) {
+    const CullCase& c = GetParam();
+    const Camera& camera = PlaceCamera(glm::vec3(0.0f));
+    glm::vec3 position = c.position;
+    if (c.onTheLeftEdge) position += camera.ScreenToWorldPoint({0.0f, 360.0f, 10.0f});
+    Add(PrimitiveMesh::Sphere, position).castShadow = false;
+
+    list.Build(scene(), settings, view);
+
+    EXPECT_EQ(DescribeDetail(list.Opaque()).empty(), !c.expectDrawn) << DescribeDetail(list.Opaque());
+    EXPECT_EQ(list.RendererCount(), c.expectDrawn ? 1u : 0u);
+    EXPECT_EQ(list.CulledCount(), c.expectDrawn ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Culling,
+    ::testing::Values(CullCase{"InFront", {0.0f, 0.0f, 10.0f}, false, true},
+                      CullCase{"BehindTheCamera", {0.0f, 0.0f, -5.0f}, false, false},
+                      CullCase{"BesideTheCameraReachingIntoTheView", {0.0f, 0.0f, 0.3f}, false, true},
+                      CullCase{"HalfPastTheLeftEdge", {-0.3f, 0.0f, 0.0f}, true, true},
+                      CullCase{"WhollyPastTheLeftEdge", {-1.0f, 0.0f, 0.0f}, true, false},
+                      CullCase{"HighAboveTheView", {0.0f, 30.0f, 10.0f}, false, false},
+                      CullCase{"BeyondTheFarPlane", {0.0f, 0.0f, 520.0f}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewedDrawLists, AShadowInViewIsDrawnThoughItsCasterIsNot) {
+    PlaceCamera({0.0f, 3.0f, 0.0f}, {90.0f, 0.0f, 0.0f});  // looking straight down
+    Add(PrimitiveMesh::Sphere, {0.0f, 3.6f, 0.0f});          // just behind the eye
+
+    list.Build(scene(), settings, view);
+
+    EXPECT_TRUE(list.Opaque().empty());
+    EXPECT_EQ(list.CulledCount(), 1u);
+    EXPECT_EQ(DescribeDetail(list.Shadows()), "Sphere x1");
+    EXPECT_EQ(list.ShadowCasterCount(), 1u);
+}
+
+TEST_F(ViewedDrawLists, AShadowOutOfViewIsNotDrawnThoughItsCasterIs) {
+    PlaceCamera({0.0f, 1.0f, 0.0f}, {-90.0f, 0.0f, 0.0f});  // looking straight up
+    Add(PrimitiveMesh::Sphere, {0.0f, 4.0f, 0.0f});
+
+    list.Build(scene(), settings, view);
+
+    EXPECT_EQ(DescribeDetail(list.Opaque()), "Sphere x1");
+    EXPECT_TRUE(list.Shadows().empty());
+    EXPECT_EQ(list.ShadowCasterCount(), 0u);
 }
 
 }  // namespace

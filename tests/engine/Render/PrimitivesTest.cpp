@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -15,7 +16,8 @@ namespace {
 struct PrimitiveCase {
     const char* name;
     PrimitiveMesh kind;
-    bool closed;  // encloses a volume, so every edge joins two triangles
+    bool closed;     // encloses a volume, so every edge joins two triangles
+    int detail = 0;  // level of detail
 };
 
 // Test output names the case.
@@ -23,7 +25,7 @@ inline void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class PrimitiveMeshes : public ::testing::TestWithParam<PrimitiveCase> {
 protected:
-    const MeshData mesh = Primitives::Build(GetParam().kind);
+    const MeshData mesh = Primitives::Build(GetParam().kind, GetParam().detail);
 
     glm::vec3 Corner(std::size_t triangle, int corner) const {
         return mesh.vertices[mesh.indices[triangle * 3 + corner]].position;
@@ -100,6 +102,99 @@ const auto kCaseName = [](const auto& info) { return std::string(info.param.name
 INSTANTIATE_TEST_SUITE_P(Closed, PrimitiveMeshes, ::testing::ValuesIn(kClosed), kCaseName);
 INSTANTIATE_TEST_SUITE_P(Flat, PrimitiveMeshes, ::testing::ValuesIn(kFlat), kCaseName);
 INSTANTIATE_TEST_SUITE_P(Closed, ClosedPrimitiveMeshes, ::testing::ValuesIn(kClosed), kCaseName);
+
+// Every coarser level of the round shapes is as sound a mesh as the full one.
+const PrimitiveCase kCoarseClosed[] = {
+    {"Sphere1", PrimitiveMesh::Sphere, true, 1},     {"Sphere2", PrimitiveMesh::Sphere, true, 2},
+    {"Sphere3", PrimitiveMesh::Sphere, true, 3},     {"Cylinder1", PrimitiveMesh::Cylinder, true, 1},
+    {"Cylinder2", PrimitiveMesh::Cylinder, true, 2}, {"Cylinder3", PrimitiveMesh::Cylinder, true, 3},
+    {"Capsule1", PrimitiveMesh::Capsule, true, 1},   {"Capsule2", PrimitiveMesh::Capsule, true, 2},
+    {"Capsule3", PrimitiveMesh::Capsule, true, 3}};
+const PrimitiveCase kCoarseFlat[] = {{"Ring1", PrimitiveMesh::Ring, false, 1},
+                                     {"Ring2", PrimitiveMesh::Ring, false, 2},
+                                     {"Ring3", PrimitiveMesh::Ring, false, 3}};
+
+INSTANTIATE_TEST_SUITE_P(CoarseClosed, PrimitiveMeshes, ::testing::ValuesIn(kCoarseClosed), kCaseName);
+INSTANTIATE_TEST_SUITE_P(CoarseFlat, PrimitiveMeshes, ::testing::ValuesIn(kCoarseFlat), kCaseName);
+INSTANTIATE_TEST_SUITE_P(CoarseClosed, ClosedPrimitiveMeshes, ::testing::ValuesIn(kCoarseClosed), kCaseName);
+
+std::size_t TrianglesOf(PrimitiveMesh kind, int detail) { return Primitives::Build(kind, detail).indices.size() / 3; }
+
+TEST(PrimitiveDetail, EachLevelOfARoundShapeHasFewerTrianglesThanTheOneBefore) {
+    for (PrimitiveMesh kind : {PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder, PrimitiveMesh::Capsule, PrimitiveMesh::Ring})
+        for (int detail = 1; detail < Primitives::kDetailLevels; ++detail)
+            EXPECT_LT(TrianglesOf(kind, detail), TrianglesOf(kind, detail - 1))
+                << "mesh " << static_cast<int>(kind) << " level " << detail;
+}
+
+TEST(PrimitiveDetail, BoxesAndPlanesAreTheSameAtEveryLevelAndAlwaysChosenWhole) {
+    for (PrimitiveMesh kind : {PrimitiveMesh::Box, PrimitiveMesh::Plane}) {
+        EXPECT_EQ(TrianglesOf(kind, Primitives::kDetailLevels - 1), TrianglesOf(kind, 0));
+        EXPECT_EQ(Primitives::DetailFor(kind, 0.5f, 0.35f), 0);
+    }
+}
+
+// How far the straight edges between corners on the round surface fall inside it, as a
+// fraction of its radius: the most a level's outline can stray from the true shape.
+float WidestGap(PrimitiveMesh kind, int detail) {
+    const MeshData mesh = Primitives::Build(kind, detail);
+    // Distance from the centre (sphere) or from the axis (cylinder side, ring's outer rim).
+    const auto radial = [kind](glm::vec3 p) {
+        return kind == PrimitiveMesh::Sphere ? glm::length(p) : glm::length(glm::vec2(p.x, p.z));
+    };
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        for (int corner = 0; corner < 3; ++corner) {
+            const glm::vec3 a = mesh.vertices[mesh.indices[i + corner]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[i + (corner + 1) % 3]].position;
+            if (std::abs(radial(a) - 0.5f) > 1e-4f || std::abs(radial(b) - 0.5f) > 1e-4f) continue;
+            widest = std::max(widest, (0.5f - radial(0.5f * (a + b))) / 0.5f);
+        }
+    return widest;
+}
+
+// A shape of some size on screen, and the level it is given.
+struct DetailCase {
+    const char* name;
+    PrimitiveMesh kind;
+    float radiusPixels;
+    int expected;
+};
+
+// Test output names the case.
+inline void PrintTo(const DetailCase& c, std::ostream* os) { *os << c.name; }
+
+class DetailChoice : public ::testing::TestWithParam<DetailCase> {};
+
+TEST_P(DetailChoice, TheCoarsestLevelWhoseOutlineStaysWithinTheToleranceIsChosen) {
+    const DetailCase& c = GetParam();
+    constexpr float kTolerance = 0.35f;
+    const int detail = Primitives::DetailFor(c.kind, c.radiusPixels, kTolerance);
+    EXPECT_EQ(detail, c.expected);
+    // The full tessellation is the finest there is, whatever the size.
+    if (detail > 0) {
+        EXPECT_LE(WidestGap(c.kind, detail) * c.radiusPixels, kTolerance + 1e-3f);
+    }
+    if (detail + 1 < Primitives::kDetailLevels) {
+        EXPECT_GT(WidestGap(c.kind, detail + 1) * c.radiusPixels, kTolerance) << "a coarser level would do";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DetailChoice,
+    ::testing::Values(DetailCase{"ALargeSphereKeepsEveryTriangle", PrimitiveMesh::Sphere, 300.0f, 0},
+                      DetailCase{"ASphereJustTooLargeForTheNextLevel", PrimitiveMesh::Sphere, 13.5f, 0},
+                      DetailCase{"AMiddleSizedSphere", PrimitiveMesh::Sphere, 10.0f, 1},
+                      DetailCase{"ASmallSphere", PrimitiveMesh::Sphere, 5.0f, 2},
+                      DetailCase{"AVerySmallSphere", PrimitiveMesh::Sphere, 2.0f, 3},
+                      DetailCase{"ATinySphere", PrimitiveMesh::Sphere, 0.2f, 3},
+                      DetailCase{"ALargeCylinder", PrimitiveMesh::Cylinder, 40.0f, 0},
+                      DetailCase{"AMiddleSizedCylinder", PrimitiveMesh::Cylinder, 14.0f, 1},
+                      DetailCase{"ASmallCylinder", PrimitiveMesh::Cylinder, 3.0f, 3},
+                      DetailCase{"ALargeRing", PrimitiveMesh::Ring, 100.0f, 0},
+                      DetailCase{"AMiddleSizedRing", PrimitiveMesh::Ring, 50.0f, 1},
+                      DetailCase{"ASmallRing", PrimitiveMesh::Ring, 15.0f, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RingMesh, IsAnAnnulusWithAHoleOfSevenTenthsItsDiameter) {
     const MeshData ring = Primitives::Build(PrimitiveMesh::Ring);
