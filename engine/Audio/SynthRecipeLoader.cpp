@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "engine/Audio/Pitch.h"
+#include "engine/Platform/FileBytes.h"
 
 namespace engine::SynthRecipeLoader {
 
@@ -187,11 +187,11 @@ SynthRecipe Parse(const json& document, const std::string& source) {
 }
 
 SynthRecipe Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw SynthRecipeError("cannot open recipe " + path.string());
+    std::string text;
+    if (!FileBytes::Read(path, text)) throw SynthRecipeError("cannot open recipe " + path.string());
     json document;
     try {
-        document = json::parse(in);
+        document = json::parse(text);
     } catch (const json::exception& e) {
         throw SynthRecipeError("recipe " + path.string() + " is not valid JSON: " + e.what());
     }
