@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -22,18 +23,6 @@ struct Header {
     std::uint64_t samples;
 };
 
-std::shared_ptr<const AudioClip> Decode(const std::string& bytes, const SynthRecipe& recipe) {
-    Header header{};
-    if (bytes.size() < sizeof header) return nullptr;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.sampleRate != recipe.sampleRate || header.channels != recipe.channels ||
-        bytes.size() != sizeof header + header.samples * sizeof(float))
-        return nullptr;
-    std::vector<float> samples(header.samples);
-    std::memcpy(samples.data(), bytes.data() + sizeof header, samples.size() * sizeof(float));
-    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
-}
-
 std::string Encode(int sampleRate, int channels, const std::vector<float>& samples) {
     const Header header{sampleRate, channels, samples.size()};
     std::string bytes(sizeof header + samples.size() * sizeof(float), '\0');
@@ -47,11 +36,24 @@ std::filesystem::path EntryFile(std::string_view document, const std::filesystem
     return directory / (CachePath::HexName(CachePath::Hash(document, CachePath::Hash(kFormat))) + ".clip");
 }
 
-// The stored clip of the document, if there is a good one.
+// The stored clip of the document, if there is a good one. The samples are read straight into
+// the clip's buffer: the music alone is megabytes.
 std::shared_ptr<const AudioClip> Stored(const SynthRecipe& recipe, const std::filesystem::path& file) {
-    std::string bytes;
-    if (file.empty() || !CachePath::Read(file, bytes)) return nullptr;
-    return Decode(bytes, recipe);
+    if (file.empty()) return nullptr;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return nullptr;
+    const std::streamoff size = in.tellg();
+    Header header{};
+    in.seekg(0);
+    if (size < static_cast<std::streamoff>(sizeof header) || !in.read(reinterpret_cast<char*>(&header), sizeof header))
+        return nullptr;
+    if (header.sampleRate != recipe.sampleRate || header.channels != recipe.channels ||
+        static_cast<std::uint64_t>(size) != sizeof header + header.samples * sizeof(float))
+        return nullptr;
+    std::vector<float> samples(header.samples);
+    if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float))))
+        return nullptr;
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
 }
 
 }  // namespace
