@@ -1,6 +1,4 @@
 // One frame of the real Gameplay scene, headless, with every machine, zone and enemy live.
-#include <ctime>
-#include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -24,12 +22,6 @@ struct Counter : engine::Component {
     void Update() override { ++ticks; }
 };
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 }  // namespace
 
 // The Gameplay frame as a fraction of a frame of 10,000 updating components, both timed in
@@ -40,21 +32,9 @@ static void BM_GameplayFrameRatio(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i) reference.scene().CreateObject("Counter").AddComponent<Counter>();
     reference.Step(1.0f / 60.0f);
     const auto gameplay = StartHeadlessGameplay(30);
-    engine::Engine& engine = *gameplay;
-
-    constexpr int kFrames = 50;
-    double game = 0.0, base = 0.0;
-    for (auto _ : state) {
-        double t = CpuSeconds();
-        for (int i = 0; i < kFrames; ++i) engine.Step(1.0f / 60.0f);
-        game += CpuSeconds() - t;
-        t = CpuSeconds();
-        for (int i = 0; i < kFrames; ++i) reference.Step(1.0f / 60.0f);
-        base += CpuSeconds() - t;
-    }
-    const double frames = static_cast<double>(state.iterations()) * kFrames;
-    state.counters["gameplay_us"] = game / frames * 1e6;
-    state.counters["reference_us"] = base / frames * 1e6;
-    state.counters["ratio"] = base > 0.0 ? game / base : 0.0;
+    const FramesInTurn frames = StepInTurn(state, *gameplay, reference);
+    state.counters["gameplay_us"] = frames.subject * 1e6;
+    state.counters["reference_us"] = frames.baseline * 1e6;
+    state.counters["ratio"] = frames.baseline > 0.0 ? frames.subject / frames.baseline : 0.0;
 }
-BENCHMARK(BM_GameplayFrameRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayFrameRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
-// Cost of one navigation frame with 200 agents on one world's surface, crowd avoidance on:
-// a 240 m floor with a ring of pillars, every agent heading for a random point and given a
-// new one on arrival. Each iteration is one frame at 60 Hz. Goal: under 2 ms a frame.
+// Cost of one navigation frame with 25 to 200 agents on one world's surface, crowd avoidance on:
+// a 240 m floor with a ring of pillars, every agent heading for a random point near where it
+// started and given a new one on arrival. Each iteration is one frame at 60 Hz; the sweep
+// reports it per agent and fits it to a line. Goal: under 2 ms a frame with 200.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -25,6 +27,7 @@ namespace {
 using namespace engine;
 
 constexpr int kAgents = 200;
+constexpr float kRoam = 12.0f;  // how far from its start an agent's goals lie (m)
 constexpr float kFrame = 1.0f / 60.0f;  // s
 
 struct Crowd {
@@ -32,8 +35,9 @@ struct Crowd {
     PhysicsSystem& physics = engine.AddSystem(std::make_unique<PhysicsSystem>());
     NavigationSystem& navigation = engine.AddSystem(std::make_unique<NavigationSystem>());
     std::vector<NavMeshAgent*> agents;
+    std::vector<glm::vec3> homes;  // where each agent started
 
-    Crowd() {
+    explicit Crowd(int count) {
         Random::Seed(12);
         Scene& scene = engine.scene();
         GameObject& root = scene.CreateObject("World");
@@ -49,34 +53,46 @@ struct Crowd {
             const float a = static_cast<float>(i) / 24.0f * 6.2831853f;
             box({std::sin(a) * 20.0f, 1.0f, std::cos(a) * 20.0f}, {3.0f, 2.0f, 3.0f});
         }
-        // The agents start in a 30 m square, so they meet and avoid each other.
-        for (int i = 0; i < kAgents; ++i) {
+        // The agents start 2 m apart in a square (30 m with 200), so they meet and avoid each
+        // other; the square grows with the count, so each meets as many others whatever their number.
+        const float spread = std::sqrt(static_cast<float>(count) / kAgents);
+        const int columns = std::max(1, static_cast<int>(std::lround(15.0f * spread)));
+        for (int i = 0; i < count; ++i) {
             GameObject& object = scene.CreateObject("Agent", &root.transform());
-            object.transform().SetPosition({(i % 15) * 2.0f - 14.0f, 0.0f, (i / 15) * 2.0f - 14.0f});
+            homes.push_back({(i % columns) * 2.0f - 14.0f * spread, 0.0f, (i / columns) * 2.0f - 14.0f * spread});
+            object.transform().SetPosition(homes.back());
             agents.push_back(&object.AddComponent<NavMeshAgent>());
         }
         engine.Step(kFrame);
     }
 
     void Retarget() {
-        for (NavMeshAgent* agent : agents)
-            if (!agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance)
-                if (auto p = NavMesh::RandomPoint(agent->transform().Position(), 25.0f)) agent->SetDestination(*p);
+        for (std::size_t i = 0; i < agents.size(); ++i)
+            if (!agents[i]->pathPending() && agents[i]->remainingDistance() <= agents[i]->stoppingDistance)
+                if (auto p = NavMesh::RandomPoint(homes[i], kRoam)) agents[i]->SetDestination(*p);
     }
 };
 
-void BM_Crowd200Agents(benchmark::State& state) {
+void BM_CrowdAgents(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
-    Crowd crowd;
+    const int count = static_cast<int>(state.range(0));
+    Crowd crowd(count);
     crowd.Retarget();
     for (int i = 0; i < 120; ++i) crowd.navigation.OnPhysics(crowd.engine, kFrame);  // settle into walking
     for (auto _ : state) {
         crowd.Retarget();
         crowd.navigation.OnPhysics(crowd.engine, kFrame);
     }
-    state.counters["agents"] = kAgents;
+    state.counters["agents"] = count;
+    state.counters["per_agent"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
+                                                                benchmark::Counter::kInvert);
+    state.SetComplexityN(count);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Crowd200Agents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdAgents)
+    ->Arg(25)->Arg(50)->Arg(100)->Arg(kAgents)
+    ->Iterations(1800)  // 30 s of walking for every count, from the same start
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);

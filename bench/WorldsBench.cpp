@@ -1,45 +1,34 @@
-// A Gameplay frame with all five worlds built (one shown) against a frame with world 0 alone:
-// a hidden world's objects are neither updated, drawn nor simulated, so the two stay close.
-#include <filesystem>
-#include <fstream>
+// The Gameplay frame with the first 1 to 5 worlds built (world 0 shown), timed in turn with world
+// 0 alone: a hidden world's objects are neither updated, drawn nor simulated, so what each added
+// world costs the frame stays near nothing.
 #include <memory>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include "bench/HeadlessGameplay.h"
-#include "scenes/SceneData.h"
 #include "scenes/WorldSetup.h"
 
 namespace {
 
-// A copy of the data folder whose world list stops after world 0.
-std::filesystem::path OneWorldData(const std::filesystem::path& data) {
-    const std::filesystem::path copy = std::filesystem::temp_directory_path() / "korvell-bench-one-world";
-    std::filesystem::remove_all(copy);
-    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
-    nlohmann::json worlds = nlohmann::json::parse(std::ifstream(data / WorldSetup::WorldsFile));
-    worlds["worlds"] = nlohmann::json::array({worlds["worlds"].at(0)});
-    std::ofstream(copy / WorldSetup::WorldsFile) << worlds.dump();
-    return copy;
+// Cuts the copy's world list after its first `count` worlds.
+void KeepWorlds(const DataCopy& copy, int count) {
+    nlohmann::json worlds = copy.Read(WorldSetup::WorldsFile);
+    nlohmann::json& list = worlds["worlds"];
+    list.erase(list.begin() + count, list.end());
+    copy.Write(WorldSetup::WorldsFile, worlds);
 }
 
-void RunFrames(benchmark::State& state) {
-    const auto engine = StartHeadlessGameplay(30);
-    for (auto _ : state) engine->Step(1.0f / 60.0f);
-    state.counters["objects"] = static_cast<double>(engine->scene().ObjectCount());
-}
-
-void BM_GameplayFrameFiveWorldsOneShown(benchmark::State& state) { RunFrames(state); }
-
-void BM_GameplayFrameWorld0Alone(benchmark::State& state) {
-    const std::filesystem::path data = SceneData::Directory();
-    SceneData::SetDirectory(OneWorldData(data));
-    RunFrames(state);
-    SceneData::SetDirectory(data);
+void BM_GameplayFrameWorlds(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const EditedInTurn run = StepEditedInTurn(state, count, 1, 30, KeepWorlds);
+    const FramesInTurn& frames = run.frames;
+    state.counters["objects"] = static_cast<double>(run.objects);
+    state.counters["world0_alone_us"] = frames.baseline * 1e6;
+    // What each world beyond the first adds to the frame.
+    state.counters["us_per_added_world"] = count > 1 ? (frames.subject - frames.baseline) / (count - 1) * 1e6 : 0.0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_GameplayFrameWorld0Alone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameplayFrameFiveWorldsOneShown)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrameWorlds)->DenseRange(1, 5)->Iterations(60)->UseManualTime()->Unit(benchmark::kMicrosecond);

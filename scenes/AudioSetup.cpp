@@ -1,8 +1,6 @@
 #include "scenes/AudioSetup.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "engine/Audio/SynthRecipeLoader.h"
 #include "engine/Core/SceneApi.h"
 #include "engine/Platform/CachePath.h"
+#include "engine/Platform/FileBytes.h"
 #include "scenes/SceneData.h"
 #include "src/Infrastructure/AudioPooler.h"
 
@@ -66,9 +65,13 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath) {
     if (silent) {
         clip = engine::Synth::RenderSilent(recipe);
     } else {
-        std::ifstream in(path, std::ios::binary);
-        const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        clip = engine::SynthCache::Render(recipe, document, engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
+        std::string document;
+        engine::FileBytes::Read(path, document);
+        // A clip not in the cache yet (the first start) renders on a worker: the game starts
+        // without waiting for the music, which is heard once it is there.
+        clip = engine::SynthCache::RenderInBackground(
+            recipe, document,
+            engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
     }
     cache.emplace(std::pair{path, silent}, clip);
     return clip;

@@ -213,6 +213,22 @@ public:
         };
         return *this;
     }
+    // A list of entries ([{...}, {...}]), each read by `inner`; messages name the item by its index.
+    template <class Part>
+    FieldTable& List(const std::string& key, std::vector<Part> Def::*member, FieldTable<Part> inner) {
+        _fields[key] = [member, inner = std::move(inner)](const nlohmann::json& value, Def& def,
+                                                          const std::string& entry, const std::string& path) {
+            if (!value.is_array()) Data::Fail(entry, path, "expected a list, found " + Data::KindOf(value));
+            std::vector<Part> parts;
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                Part part{};
+                inner.ReadInto(value[i], part, entry, path + std::to_string(i) + ".");
+                parts.push_back(std::move(part));
+            }
+            def.*member = std::move(parts);
+        };
+        return *this;
+    }
     // Every key of `part`'s table, read into that member.
     template <class Part>
     FieldTable& Include(const FieldTable<Part>& part, Part Def::*member) {

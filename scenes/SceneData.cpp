@@ -1,7 +1,6 @@
 #include "scenes/SceneData.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "engine/Animation/AnimatorControllerLoader.h"
 #include "engine/Platform/DataPath.h"
+#include "engine/Platform/FileBytes.h"
 #include "scenes/FieldTable.h"
 
 namespace SceneData {
@@ -20,10 +20,10 @@ void SetDirectory(std::filesystem::path directory) { engine::DataPath::SetDirect
 
 nlohmann::json Load(const std::string& relativePath) {
     const std::filesystem::path file = Directory() / relativePath;
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open scene data " + file.string());
+    std::string text;
+    if (!engine::FileBytes::Read(file, text)) throw std::runtime_error("cannot open scene data " + file.string());
     try {
-        return nlohmann::json::parse(in);
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("scene data " + file.string() + " is not valid: " + e.what());
     }

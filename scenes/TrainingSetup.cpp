@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/type_precision.hpp>
 
@@ -93,13 +94,18 @@ const FieldTable<MachineDef>& MachineFields() {
     return table;
 }
 
+// A box the player bumps into, in machine space.
+struct SolidDef {
+    glm::vec3 center{0.0f};  // (m)
+    glm::vec3 size{1.0f};    // (m)
+};
+
 // One machine model of the file's "models": primitives under the machine's Model object.
 struct ModelDef {
     nlohmann::json parts = nlohmann::json::array();  // layout entries
     std::string pivot;                               // path of the part the swing turns
     std::string tinted;                              // path of the part in the machine's colour
-    glm::vec3 solidCenter{0.0f};                     // (m)
-    glm::vec3 solidSize{1.0f};                       // (m)
+    std::vector<SolidDef> solids;                    // together they cover every part that sticks out
 };
 
 // Where the machine's own pieces sit (m, machine space).
@@ -117,14 +123,14 @@ struct MachineFileDef {
 };
 
 const MachineFileDef& Templates() {
+    static const auto solidFields =
+        FieldTable<SolidDef>().Required("center", &SolidDef::center).Required("size", &SolidDef::size);
     static const auto modelFields = FieldTable<ModelDef>()
                                         .Required("parts", &ModelDef::parts, Data::List)
                                         .Required("pivot", &ModelDef::pivot)
                                         .Field("tinted", &ModelDef::tinted)
-                                        .Nested("solid", FieldTable<ModelDef>()
-                                                             .Required("center", &ModelDef::solidCenter)
-                                                             .Required("size", &ModelDef::solidSize))
-                                        .Require("solid");
+                                        .List("solids", &ModelDef::solids, solidFields)
+                                        .Require("solids");
     static const auto geometryFields = FieldTable<GeometryDef>()
                                            .Field("ringHeight", &GeometryDef::ringHeight)
                                            .Field("zoneHeight", &GeometryDef::zoneHeight)
@@ -156,13 +162,16 @@ engine::Transform& BuildModel(engine::GameObject& model, const ModelDef& def, gl
     return FindByPath(model, def.pivot).transform();
 }
 
-// The part the player bumps into, so the player trains from the zone around it.
-void BuildSolid(engine::GameObject& root, const ModelDef& model) {
+// The boxes the player bumps into, so the player trains from the zone around the machine and
+// never walks into a part of it.
+void BuildSolids(engine::GameObject& root, const ModelDef& model) {
     engine::GameObject& solid = engine::CreateGameObject("Solid", &root.transform());
     solid.layer = Layers::Ground;
-    auto& box = solid.AddComponent<engine::BoxCollider>();
-    box.SetCenter(model.solidCenter);
-    box.SetSize(model.solidSize);
+    for (const SolidDef& def : model.solids) {
+        auto& box = solid.AddComponent<engine::BoxCollider>();
+        box.SetCenter(def.center);
+        box.SetSize(def.size);
+    }
 }
 
 engine::MeshRenderer& BuildRing(engine::GameObject& root, const MachineDef& def) {
@@ -219,7 +228,7 @@ engine::GameObject& BuildMachine(const json& entry, engine::Transform* parent) {
 
     engine::GameObject& model = engine::CreateGameObject("Model", &root.transform());
     engine::Transform& pivot = BuildModel(model, *modelDef, def.color);
-    BuildSolid(root, *modelDef);
+    BuildSolids(root, *modelDef);
 
     auto& animator = root.AddComponent<engine::Animator>(MachineController());
     auto& swing = root.AddComponent<TrainingMachineSwing>();

@@ -1,12 +1,12 @@
 #include "engine/Animation/AnimatorControllerLoader.h"
 
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "engine/Animation/AnimatorHash.h"
+#include "engine/Platform/FileBytes.h"
 
 namespace engine::AnimatorControllerLoader {
 
@@ -244,11 +244,11 @@ std::shared_ptr<const AnimatorController> ParseText(std::string_view text, const
 }
 
 std::shared_ptr<const AnimatorController> Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw AnimatorControllerError("cannot open animator controller " + path.string());
+    std::string text;
+    if (!FileBytes::Read(path, text)) throw AnimatorControllerError("cannot open animator controller " + path.string());
     json document;
     try {
-        document = json::parse(in);
+        document = json::parse(text);
     } catch (const json::exception& e) {
         throw AnimatorControllerError("animator controller " + path.string() + " is not valid JSON: " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/Animation/Animator.h"
@@ -23,6 +24,12 @@ constexpr int kSpeedId = AnimatorHash("Speed");
 constexpr int kMotionSpeedId = AnimatorHash("MotionSpeed");
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr glm::vec4 kEyeColor{0.08f, 0.08f, 0.10f, 1.0f};
+
+// Exactly equal, bit for bit (signed zeros and NaNs included): nothing set anew would differ.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Primitive scale for full extents `size` (m): round shapes are 2 tall at scale 1.
 glm::vec3 ScaleFor(PrimitiveMesh mesh, glm::vec3 size) {
@@ -245,8 +252,15 @@ void ProceduralFigure::Apply(const FigurePose& pose) {
     for (std::size_t i = 0; i < kFigureJointCount; ++i) {
         Transform* joint = _joints[i].Get();
         if (!joint) continue;
-        joint->SetLocalRotation(Mathf::Euler(pose.joints[i]));
-        if (i == static_cast<std::size_t>(FigureJoint::Pelvis)) joint->SetLocalPosition(_restPositions[i] + pose.bodyOffset);
+        AppliedJoint& applied = _applied[i];
+        if (!applied.set || !SameBits(applied.angles, pose.joints[i]) || !SameBits(applied.rotation, joint->LocalRotation())) {
+            joint->SetLocalRotation(Mathf::Euler(pose.joints[i]));
+            applied = {true, pose.joints[i], joint->LocalRotation()};
+        }
+        if (i == static_cast<std::size_t>(FigureJoint::Pelvis)) {
+            const glm::vec3 position = _restPositions[i] + pose.bodyOffset;
+            if (!SameBits(position, joint->LocalPosition())) joint->SetLocalPosition(position);
+        }
     }
 }
 

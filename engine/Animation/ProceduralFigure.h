@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/Animation/FigureJoint.h"
 #include "engine/Animation/FigureMotion.h"
 #include "engine/Animation/FigurePose.h"
@@ -95,6 +97,14 @@ private:
     Ref<Transform> _belt;
     std::array<Ref<Transform>, kFigureJointCount> _joints;
     std::array<glm::vec3, kFigureJointCount> _restPositions{};
+    // What Apply last set on each joint: the same angles on a joint nothing else turned since
+    // would set the same rotation again, so the joint is left alone.
+    struct AppliedJoint {
+        bool set = false;
+        glm::vec3 angles{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::array<AppliedJoint, kFigureJointCount> _applied{};
     std::vector<std::pair<Ref<MeshRenderer>, Paint>> _meshes;
 
     std::vector<std::pair<int, FigureMotion>> _mapped;      // MapState calls, latest last

@@ -22,16 +22,41 @@ std::string AudioSystem::DriverName() const { return _device ? _device->DriverNa
 AudioVoice AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->Frames() == 0) return {};
     volume = std::clamp(volume, 0.0f, 1.0f);
+    // The mixer would wait for samples still being made: the voice waits for them instead.
+    const bool waiting = _device && !clip->Ready();
     int channel = -1;
-    if (_device) {
+    if (_device && !waiting) {
         channel = _device->Play(clip, volume, loop);
         if (channel < 0) return {};
-        if (static_cast<std::size_t>(channel) >= _channelOwner.size()) _channelOwner.resize(channel + 1, 0);
+        Own(channel, _nextId);
     }
     const AudioVoice voice{_nextId++};
-    if (channel >= 0) _channelOwner[channel] = voice.id;
-    _voices.push_back(Voice{voice, std::move(clip), volume, loop, _clock, channel});
+    _voices.push_back(Voice{voice, std::move(clip), volume, loop, _clock, channel, waiting});
     return voice;
+}
+
+void AudioSystem::Own(int channel, std::uint64_t voiceId) {
+    if (static_cast<std::size_t>(channel) >= _channelOwner.size()) _channelOwner.resize(channel + 1, 0);
+    _channelOwner[channel] = voiceId;
+}
+
+void AudioSystem::StartReadyVoices() {
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        if (!it->waiting || !it->clip->Ready()) {
+            ++it;
+            continue;
+        }
+        const int channel = _device->Play(it->clip, it->volume, it->loop);
+        if (channel < 0) {
+            it = _voices.erase(it);
+            continue;
+        }
+        Own(channel, it->voice.id);
+        it->channel = channel;
+        it->waiting = false;
+        it->startedAt = _clock;
+        ++it;
+    }
 }
 
 const AudioSystem::Voice* AudioSystem::Find(AudioVoice voice) const {
@@ -41,6 +66,7 @@ const AudioSystem::Voice* AudioSystem::Find(AudioVoice voice) const {
 }
 
 bool AudioSystem::Alive(const Voice& voice) const {
+    if (voice.waiting) return true;
     if (_device) {
         // The channel may have finished and been handed to a newer voice.
         return _channelOwner[voice.channel] == voice.voice.id && _device->Playing(voice.channel);
@@ -49,13 +75,14 @@ bool AudioSystem::Alive(const Voice& voice) const {
 }
 
 float AudioSystem::Position(const Voice& voice) const {
+    if (voice.waiting) return 0.0f;
     const double elapsed = _clock - voice.startedAt;
     if (!voice.loop) return static_cast<float>(elapsed);
     return static_cast<float>(std::fmod(elapsed, static_cast<double>(voice.clip->Length())));
 }
 
 void AudioSystem::Halt(const Voice& voice) {
-    if (_device && _channelOwner[voice.channel] == voice.voice.id) {
+    if (_device && !voice.waiting && _channelOwner[voice.channel] == voice.voice.id) {
         _device->Halt(voice.channel);
         _channelOwner[voice.channel] = 0;
     }
@@ -77,7 +104,7 @@ void AudioSystem::SetVolume(AudioVoice voice, float volume) {
     auto it = std::find_if(_voices.begin(), _voices.end(), [&](const Voice& v) { return v.voice == voice; });
     if (it == _voices.end() || !Alive(*it)) return;
     it->volume = std::clamp(volume, 0.0f, 1.0f);
-    if (_device) _device->SetVolume(it->channel, it->volume);
+    if (_device && !it->waiting) _device->SetVolume(it->channel, it->volume);
 }
 
 bool AudioSystem::IsPlaying(AudioVoice voice) const {
@@ -92,10 +119,14 @@ std::vector<AudioSystem::VoiceState> AudioSystem::Voices() const {
     return result;
 }
 
-void AudioSystem::OnInput(Engine& engine) { _clock = engine.time().unscaledTime; }
+void AudioSystem::OnInput(Engine& engine) {
+    _clock = engine.time().unscaledTime;
+    if (_device) StartReadyVoices();
+}
 
 void AudioSystem::OnFrameEnd(Engine& engine) {
     _clock = engine.time().unscaledTime;
+    if (_device) StartReadyVoices();
     std::erase_if(_voices, [&](const Voice& v) { return !Alive(v); });
     if (_device) _device->ForgetUnusedClips();
 }

@@ -39,7 +39,8 @@ public:
     std::string DriverName() const;
 
     // Starts the clip from its beginning at `volume` (clamped to 0..1). Returns none for a
-    // missing or empty clip.
+    // missing or empty clip. A clip whose samples are still being made is heard from its
+    // beginning once they are there; until then the voice plays, silently, at position 0.
     AudioVoice Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
     // Stops a voice at once; none or an ended voice is ignored.
     void Stop(AudioVoice voice);
@@ -63,13 +64,18 @@ private:
         float volume;
         bool loop;
         double startedAt;  // real seconds on _clock
-        int channel;       // mixer channel, or -1 when headless
+        int channel;       // mixer channel, or -1 when headless or waiting
+        bool waiting;      // for the clip's samples, before it is handed to the mixer
     };
 
     const Voice* Find(AudioVoice voice) const;
     bool Alive(const Voice& voice) const;
     float Position(const Voice& voice) const;
     void Halt(const Voice& voice);
+    // Marks the mixer channel as the voice's.
+    void Own(int channel, std::uint64_t voiceId);
+    // Hands the waiting voices whose clips are now ready to the mixer.
+    void StartReadyVoices();
 
     std::unique_ptr<MixerDevice> _device;
     std::vector<Voice> _voices;

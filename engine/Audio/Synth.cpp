@@ -127,16 +127,18 @@ void Validate(const SynthRecipe& recipe) {
 }
 }  // namespace
 
-std::shared_ptr<const AudioClip> RenderSilent(const SynthRecipe& recipe) {
+std::size_t Frames(const SynthRecipe& recipe) {
     Validate(recipe);
-    std::vector<float> samples(ClipFrames(recipe) * static_cast<std::size_t>(recipe.channels), 0.0f);
+    return ClipFrames(recipe);
+}
+
+std::shared_ptr<const AudioClip> RenderSilent(const SynthRecipe& recipe) {
+    std::vector<float> samples(Frames(recipe) * static_cast<std::size_t>(recipe.channels), 0.0f);
     return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
 }
 
-std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe) {
-    Validate(recipe);
-
-    const std::size_t frames = ClipFrames(recipe);
+std::vector<float> RenderSamples(const SynthRecipe& recipe) {
+    const std::size_t frames = Frames(recipe);
     std::vector<float> samples(frames * static_cast<std::size_t>(recipe.channels), 0.0f);
     for (std::size_t l = 0; l < recipe.layers.size(); ++l) {
         // Each layer has its own stream, so adding a layer leaves the others' noise unchanged.
@@ -150,7 +152,11 @@ std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe) {
     for (float s : samples) peak = std::max(peak, std::abs(s));
     if (peak > 1.0f)
         for (float& s : samples) s /= peak;
-    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe) {
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, RenderSamples(recipe));
 }
 
 }  // namespace engine::Synth

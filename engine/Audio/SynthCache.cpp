@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -21,39 +23,67 @@ struct Header {
     std::uint64_t samples;
 };
 
-std::shared_ptr<const AudioClip> Decode(const std::string& bytes, const SynthRecipe& recipe) {
-    Header header{};
-    if (bytes.size() < sizeof header) return nullptr;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.sampleRate != recipe.sampleRate || header.channels != recipe.channels ||
-        bytes.size() != sizeof header + header.samples * sizeof(float))
-        return nullptr;
-    std::vector<float> samples(header.samples);
-    std::memcpy(samples.data(), bytes.data() + sizeof header, samples.size() * sizeof(float));
-    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
+std::string Encode(int sampleRate, int channels, const std::vector<float>& samples) {
+    const Header header{sampleRate, channels, samples.size()};
+    std::string bytes(sizeof header + samples.size() * sizeof(float), '\0');
+    std::memcpy(bytes.data(), &header, sizeof header);
+    std::memcpy(bytes.data() + sizeof header, samples.data(), samples.size() * sizeof(float));
+    return bytes;
 }
 
-std::string Encode(const AudioClip& clip) {
-    const Header header{clip.SampleRate(), clip.Channels(), clip.Samples().size()};
-    std::string bytes(sizeof header + clip.Samples().size() * sizeof(float), '\0');
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, clip.Samples().data(), clip.Samples().size() * sizeof(float));
-    return bytes;
+std::filesystem::path EntryFile(std::string_view document, const std::filesystem::path& directory) {
+    if (directory.empty()) return {};
+    return directory / (CachePath::HexName(CachePath::Hash(document, CachePath::Hash(kFormat))) + ".clip");
+}
+
+// The stored clip of the document, if there is a good one. The samples are read straight into
+// the clip's buffer: the music alone is megabytes.
+std::shared_ptr<const AudioClip> Stored(const SynthRecipe& recipe, const std::filesystem::path& file) {
+    if (file.empty()) return nullptr;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return nullptr;
+    const std::streamoff size = in.tellg();
+    Header header{};
+    in.seekg(0);
+    if (size < static_cast<std::streamoff>(sizeof header) || !in.read(reinterpret_cast<char*>(&header), sizeof header))
+        return nullptr;
+    if (header.sampleRate != recipe.sampleRate || header.channels != recipe.channels ||
+        static_cast<std::uint64_t>(size) != sizeof header + header.samples * sizeof(float))
+        return nullptr;
+    std::vector<float> samples(header.samples);
+    if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float))))
+        return nullptr;
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
 }
 
 }  // namespace
 
 std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe, std::string_view document,
                                         const std::filesystem::path& directory) {
-    if (directory.empty()) return Synth::Render(recipe);
-    const std::filesystem::path file =
-        directory / (CachePath::HexName(CachePath::Hash(document, CachePath::Hash(kFormat))) + ".clip");
-    std::string bytes;
-    if (CachePath::Read(file, bytes))
-        if (auto cached = Decode(bytes, recipe)) return cached;
+    const std::filesystem::path file = EntryFile(document, directory);
+    if (auto cached = Stored(recipe, file)) return cached;
     auto clip = Synth::Render(recipe);
-    CachePath::Write(file, Encode(*clip));
+    if (!file.empty()) CachePath::Write(file, Encode(clip->SampleRate(), clip->Channels(), clip->Samples()));
     return clip;
+}
+
+std::shared_ptr<const AudioClip> RenderInBackground(const SynthRecipe& recipe, std::string_view document,
+                                                    const std::filesystem::path& directory) {
+    const std::filesystem::path file = EntryFile(document, directory);
+    if (auto cached = Stored(recipe, file)) return cached;
+    const std::size_t frames = Synth::Frames(recipe);
+    // std::async's state is joined by its last owner: the clip (or a quit) waits for the render.
+    std::shared_future<std::vector<float>> samples =
+        std::async(std::launch::async, [recipe, file, frames] {
+            try {
+                std::vector<float> rendered = Synth::RenderSamples(recipe);
+                if (!file.empty()) CachePath::Write(file, Encode(recipe.sampleRate, recipe.channels, rendered));
+                return rendered;
+            } catch (...) {
+                return std::vector<float>(frames * static_cast<std::size_t>(recipe.channels), 0.0f);
+            }
+        }).share();
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, frames, std::move(samples));
 }
 
 }  // namespace engine::SynthCache

@@ -19,6 +19,13 @@ namespace SynthCache {
 std::shared_ptr<const AudioClip> Render(const SynthRecipe& recipe, std::string_view document,
                                         const std::filesystem::path& directory);
 
+// Like Render(), but a clip that has to be rendered comes back at once, with its length, and
+// its samples are rendered on a worker thread (AudioClip::Ready), so a start does not wait for
+// them. The entry is stored when the render ends; the clip's last owner waits for that, so a
+// quit in the middle loses nothing. A render that fails gives silence of the same length.
+std::shared_ptr<const AudioClip> RenderInBackground(const SynthRecipe& recipe, std::string_view document,
+                                                    const std::filesystem::path& directory);
+
 }  // namespace SynthCache
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/Audio/SynthRecipeLoader.h"
 
 #include <array>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Audio/Pitch.h"
+#include "engine/Platform/FileBytes.h"
 
 namespace engine::SynthRecipeLoader {
 
@@ -24,10 +27,24 @@ constexpr std::array<std::pair<std::string_view, Waveform>, 5> kWaveforms = {{
 
 [[noreturn]] void Fail(const std::string& where, const std::string& why) { throw SynthRecipeError(where + ": " + why); }
 
+// True when a JSON number converts to T without leaving T's range (a conversion that does is
+// undefined, so it is refused before it happens).
+template <class T>
+bool FitsIn(const json& number) {
+    const double value = number.get<double>();
+    if constexpr (std::is_integral_v<T>)
+        return value >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+               value < std::ldexp(1.0, std::numeric_limits<T>::digits);
+    else
+        return std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
 template <class T>
 T Read(const json& object, const char* key, T fallback, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        if (it->is_number() && !FitsIn<T>(*it)) Fail(where + "." + key, "is out of range: " + it->dump());
     try {
         return it->get<T>();
     } catch (const json::exception&) {
@@ -38,7 +55,7 @@ T Read(const json& object, const char* key, T fallback, const std::string& where
 float ReadPitch(const json& value, const std::string& where) {
     std::optional<float> hz;
     if (value.is_number()) {
-        if (value.get<float>() > 0.0f) hz = value.get<float>();
+        if (FitsIn<float>(value) && value.get<float>() > 0.0f) hz = value.get<float>();
     } else if (value.is_string()) {
         hz = Pitch::Parse(value.get<std::string>());
     }
@@ -170,11 +187,11 @@ SynthRecipe Parse(const json& document, const std::string& source) {
 }
 
 SynthRecipe Load(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) throw SynthRecipeError("cannot open recipe " + path.string());
+    std::string text;
+    if (!FileBytes::Read(path, text)) throw SynthRecipeError("cannot open recipe " + path.string());
     json document;
     try {
-        document = json::parse(in);
+        document = json::parse(text);
     } catch (const json::exception& e) {
         throw SynthRecipeError("recipe " + path.string() + " is not valid JSON: " + e.what());
     }

@@ -125,6 +125,11 @@ CharacterMotor::Outcome CharacterMotor::Slide(Result& result, glm::vec3 motion, 
         const float approach = std::max(-glm::dot(step, normal), kMinApproach);
         const float advance = std::max(hit->distance - kContactGap / approach, 0.0f);
         result.center += step * advance;
+        // Already closer than the gap (a glancing slide lost it): step back out along the
+        // normal, or every later sweep meets this surface at once with a noisy normal and
+        // stops, as at the seam where two blocks of one wall meet.
+        const float gap = (hit->distance - advance) * approach;
+        if (gap < kContactGap) result.center += normal * (kContactGap - gap);
         travelled += advance;
         result.hits.push_back({hit->collider, hit->point, normal, direction, travelled});
         const bool walkable = Walkable(normal);

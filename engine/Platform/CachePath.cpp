@@ -1,5 +1,7 @@
 #include "engine/Platform/CachePath.h"
 
+#include "engine/Platform/FileBytes.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -46,17 +48,7 @@ std::string HexName(std::uint64_t hash) {
     return hex;
 }
 
-bool Read(const std::filesystem::path& file, std::string& bytes) {
-    // One read of the whole file: entries run to megabytes, too many for a character iterator.
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    return in.gcount() == static_cast<std::streamsize>(size);
-}
+bool Read(const std::filesystem::path& file, std::string& bytes) { return FileBytes::Read(file, bytes); }
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {
     std::error_code error;

@@ -1,11 +1,10 @@
 #include "src/player/PlayerInputActions.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/Platform/DataPath.h"
+#include "engine/Platform/FileBytes.h"
 
 namespace {
 
@@ -74,11 +73,9 @@ void Replace(std::vector<Interface*>& registered, const std::array<InputAction*,
 
 std::string PlayerInputActions::ReadTableJson() {
     const std::filesystem::path file = engine::DataPath::Resolve(TableFile);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the input-actions table " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    if (!engine::FileBytes::Read(file, text)) throw std::runtime_error("cannot read the input-actions table " + file.string());
+    return text;
 }
 
 PlayerInputActions::PlayerInputActions() : PlayerInputActions(ReadTableJson()) {}

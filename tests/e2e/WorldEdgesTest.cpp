@@ -1,37 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/Core/SceneApi.h"
-#include "engine/Physics/CharacterController.h"
-#include "src/core/GameManager.h"
 #include "src/player/PlayerDie.h"
-#include "src/player/ThirdPersonController.h"
-#include "tests/core/GameFixture.h"
+#include "tests/e2e/WalkingFixture.h"
 
 namespace {
 
 // The real Gameplay scene: where the player can walk in world 0, and what catches a fall.
-class WorldEdgesTest : public GameFixture {
+class WorldEdgesTest : public WalkingFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
-        LoadGameplay();
-        Step(30);
-        GameManager::Instance().thirdPersonController->SetEnabled(false);  // only the walks below move it
+        WalkingFixture::SetUp();
         Character().GetComponent<PlayerDie>()->OnDie.Subscribe([this] { ++deaths; });
-    }
-
-    engine::GameObject& Character() { return GameManager::Instance().thirdPersonController->gameObject(); }
-    glm::vec3 Position() { return Character().transform().Position(); }
-
-    // Walks along a direction on the ground at running speed for a while, as the controller would.
-    void Walk(glm::vec3 from, glm::vec3 direction, float seconds) {
-        Character().transform().SetPosition(from);
-        Step(2);
-        auto& capsule = *Character().GetComponent<engine::CharacterController>();
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            capsule.Move(direction * (5.335f / 60.0f) + glm::vec3(0.0f, -2.0f / 60.0f, 0.0f));
-            Step();
-        }
     }
 
     int deaths = 0;

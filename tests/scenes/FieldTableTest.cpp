@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BadEntry{"ChannelOutOfRange", R"({"name": "Bag", "count": 1, "colors": {"ring": [1, 2, 300]}})",
                                "colors.ring", "out of range"}),
     [](const ::testing::TestParamInfo<BadEntry>& info) { return std::string(info.param.name); });
+
+struct BoxDef {
+    glm::vec3 size{1.0f};
+};
+struct ShelfDef {
+    std::vector<BoxDef> boxes;
+};
+
+const FieldTable<ShelfDef>& ShelfFields() {
+    static const auto table =
+        FieldTable<ShelfDef>().List("boxes", &ShelfDef::boxes, FieldTable<BoxDef>().Required("size", &BoxDef::size));
+    return table;
+}
+
+TEST(FieldTableTest, AListIsReadItemByItemInOrder) {
+    const ShelfDef def = ShelfFields().Read(json::parse(R"({"boxes": [{"size": [1, 2, 3]}, {"size": [4, 5, 6]}]})"));
+    ASSERT_EQ(def.boxes.size(), 2u);
+    EXPECT_EQ(def.boxes[0].size, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(def.boxes[1].size, glm::vec3(4.0f, 5.0f, 6.0f));
+}
+
+TEST(FieldTableTest, ABadListItemIsNamedByItsIndex) {
+    const struct {
+        const char* entry;
+        const char* key;
+    } cases[] = {
+        {R"({"name": "Shelf", "boxes": [{"size": [1, 1, 1]}, {"size": [1, 1, 1], "sise": 2}]})", "boxes.1.sise"},
+        {R"({"name": "Shelf", "boxes": [{}]})", "boxes.0.size"},
+        {R"({"name": "Shelf", "boxes": {"size": [1, 1, 1]}})", "boxes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        try {
+            FieldTable<ShelfDef>(ShelfFields()).Known("name").Read(json::parse(c.entry));
+            FAIL() << "read without an error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.entry, "Shelf");
+            EXPECT_EQ(e.key, c.key);
+        }
+    }
+}
 
 TEST(FieldTableTest, AnEnumerationNameIsParsedAndAnUnknownOneListsTheNames) {
     const Data::EnumNames<Size> names = {{"small", Size::Small}, {"large", Size::Large}};

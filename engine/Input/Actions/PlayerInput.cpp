@@ -1,8 +1,6 @@
 #include "engine/Input/Actions/PlayerInput.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/Core/Engine.h"
@@ -11,6 +9,7 @@
 #include "engine/Input/Actions/InputActionContext.h"
 #include "engine/Input/InputSystem.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/FileBytes.h"
 
 namespace engine {
 
@@ -49,11 +48,9 @@ void PlayerInput::SetActions(std::unique_ptr<InputActionAsset> actions) {
 void PlayerInput::SetActionsFromJson(std::string_view json) { SetActions(InputActionAsset::FromJson(json)); }
 
 void PlayerInput::SetActionsFromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read input actions " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    SetActionsFromJson(text.str());
+    std::string text;
+    if (!FileBytes::Read(file, text)) throw std::runtime_error("cannot read input actions " + file.string());
+    SetActionsFromJson(text);
 }
 
 const std::string& PlayerInput::CurrentControlScheme() const {

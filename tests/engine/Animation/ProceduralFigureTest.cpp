@@ -12,6 +12,7 @@
 #include "engine/Animation/FigureMotions.h"
 #include "engine/Animation/ProceduralFigure.h"
 #include "engine/Core/Scene.h"
+#include "engine/Math/Mathf.h"
 #include "engine/Render/MeshRenderer.h"
 #include "tests/engine/Animation/AnimatorFixture.h"
 
@@ -334,6 +335,31 @@ TEST_F(ProceduralFigureTest, MapStateOverridesWhatTheNameSuggests) {
     Step();
 
     EXPECT_EQ(figure.BaseMotion(), FigureMotion::Victory);
+}
+
+TEST_F(ProceduralFigureTest, EachFrameLeavesEveryJointAtThePoseAlsoWhereOtherCodeTurnedIt) {
+    Animator& animator = Spawn();
+    ProceduralFigure& figure = AddFigure(animator);
+    const auto expectPosed = [&] {
+        const FigurePose& pose = figure.CurrentPose();
+        for (std::size_t i = 0; i < kFigureJointCount; ++i) {
+            SCOPED_TRACE(i);
+            const glm::quat expected = glm::normalize(Mathf::Euler(pose.joints[i]));
+            EXPECT_EQ(figure.Joint(static_cast<FigureJoint>(i))->LocalRotation(), expected);
+        }
+    };
+    Step(3);  // idle: the legs hold still from frame to frame
+    expectPosed();
+
+    Transform& thigh = *figure.Joint(FigureJoint::ThighL);
+    Transform& pelvis = *figure.Joint(FigureJoint::Pelvis);
+    const glm::vec3 pelvisAt = pelvis.LocalPosition();
+    thigh.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    pelvis.SetLocalPosition(pelvisAt + glm::vec3(0.0f, 1.0f, 0.0f));
+    Step();
+
+    expectPosed();
+    EXPECT_NEAR(pelvis.LocalPosition().y, pelvisAt.y, 0.01f);
 }
 
 TEST(FigureMotionsTest, StateNamesPickTheirMotions) {

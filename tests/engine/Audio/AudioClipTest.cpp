@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,23 @@ TEST(AudioClip, DropsATrailingPartialStereoFrame) {
 TEST(AudioClip, RejectsMoreThanTwoChannelsAndZeroRate) {
     EXPECT_THROW(AudioClip("x", 1000, 3, std::vector<float>{}), std::invalid_argument);
     EXPECT_THROW(AudioClip("x", 0, 1, std::vector<float>{}), std::invalid_argument);
+}
+
+TEST(AudioClip, AClipMadeBeforeItsSamplesHasItsLengthAtOnceAndItsSamplesOnceDelivered) {
+    std::promise<std::vector<float>> samples;
+    const AudioClip clip("late", 1000, 2, 1500, samples.get_future().share());
+    EXPECT_FALSE(clip.Ready());
+    EXPECT_EQ(clip.Frames(), 1500u);
+    EXPECT_FLOAT_EQ(clip.Length(), 1.5f);
+    samples.set_value(std::vector<float>(3000, 0.25f));
+    EXPECT_TRUE(clip.Ready());
+    EXPECT_EQ(clip.Samples(), std::vector<float>(3000, 0.25f));
+    EXPECT_EQ(clip.ToInt16().at(2999), 8192);
+}
+
+TEST(AudioClip, AClipWithItsSamplesIsReadyAndOneWithNoneComingIsRefused) {
+    EXPECT_TRUE(AudioClip("now", 1000, 1, std::vector<float>(10, 0.0f)).Ready());
+    EXPECT_THROW(AudioClip("never", 1000, 1, 10, std::shared_future<std::vector<float>>()), std::invalid_argument);
 }
 
 TEST(WavEncoder, WritesA16BitPcmHeaderAndLittleEndianData) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,45 @@ TEST(AudioSystemDevice, OpensAMixerAndKeepsTheSameStateAsTheTwin) {
     // Only one mixer per process: a second system runs as the twin.
     AudioSystem second;
     EXPECT_TRUE(second.IsHeadless());
+}
+
+TEST_F(AudioSystemTest, TheHeadlessTwinPlaysAClipStillBeingMadeOnItsLength) {
+    std::promise<std::vector<float>> samples;
+    auto late = std::make_shared<const AudioClip>("late", 1000, 1, 500, samples.get_future().share());
+    const AudioVoice voice = audio.Play(late, 1.0f, false);
+    Step(4);
+    EXPECT_TRUE(audio.IsPlaying(voice));
+    EXPECT_FLOAT_EQ(audio.Voices().at(0).position, 4 * kFrame);
+    Step(5);
+    EXPECT_FALSE(audio.IsPlaying(voice));
+    samples.set_value(std::vector<float>(500, 0.0f));
+}
+
+// The music of a first start is still being rendered when it is played: its voice waits,
+// silent at position 0, and is heard from its beginning once the samples are there.
+TEST(AudioSystemDevice, AVoiceOfAClipStillBeingMadeStartsOnceItsSamplesAreThere) {
+    Engine engine;
+    AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>());
+    if (audio.IsHeadless()) GTEST_SKIP() << "SDL audio is unavailable here, even with the dummy driver";
+    std::promise<std::vector<float>> samples;
+    auto late = std::make_shared<const AudioClip>("late", 44100, 1, 44100, samples.get_future().share());
+    const AudioVoice music = audio.Play(late, 0.5f, true);
+    const AudioVoice dropped = audio.Play(late, 0.5f, false);
+    ASSERT_TRUE(music);
+    for (int i = 0; i < 3; ++i) engine.Step(1.0f / 16.0f);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FLOAT_EQ(audio.Voices().at(0).position, 0.0f);
+    audio.SetVolume(music, 0.25f);
+    audio.Stop(dropped);  // never reaches the mixer
+
+    samples.set_value(std::vector<float>(44100, 0.1f));
+    engine.Step(1.0f / 16.0f);
+    ASSERT_EQ(audio.Voices().size(), 1u);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FLOAT_EQ(audio.Voices().at(0).volume, 0.25f);
+    EXPECT_FALSE(audio.IsPlaying(dropped));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -63,6 +64,36 @@ TEST_F(SynthCacheTest, ADamagedEntryIsRenderedAgain) {
 
 TEST_F(SynthCacheTest, WithoutAFolderItOnlyRenders) {
     EXPECT_EQ(SynthCache::Render(Chirp(440.0f), "{440}", {})->Samples(), Synth::Render(Chirp(440.0f))->Samples());
+    EXPECT_EQ(Entries(), 0);
+}
+
+TEST_F(SynthCacheTest, ABackgroundRenderHasItsLengthAtOnceAndTheSamplesAndEntryOfAFreshRender) {
+    const auto fresh = Synth::Render(Chirp(440.0f));
+    const auto clip = SynthCache::RenderInBackground(Chirp(440.0f), "{440}", folder);
+    EXPECT_EQ(clip->Frames(), fresh->Frames());
+    EXPECT_EQ(clip->Name(), "chirp");
+    EXPECT_EQ(clip->Samples(), fresh->Samples());
+    EXPECT_TRUE(clip->Ready());
+    EXPECT_EQ(Entries(), 1);
+    // The next start reads it back, ready at once.
+    const auto stored = SynthCache::RenderInBackground(Chirp(440.0f), "{440}", folder);
+    EXPECT_TRUE(stored->Ready());
+    EXPECT_EQ(stored->Samples(), fresh->Samples());
+}
+
+TEST_F(SynthCacheTest, AQuitBeforeABackgroundRenderEndsStillStoresItsEntry) {
+    SynthRecipe longer = Chirp(330.0f);
+    longer.layers[0].notes[0].length = 20.0f;
+    auto clip = SynthCache::RenderInBackground(longer, "{330}", folder);
+    clip.reset();  // the last owner waits for the worker
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(SynthCache::Render(longer, "{330}", folder)->Samples(), Synth::Render(longer)->Samples());
+}
+
+TEST_F(SynthCacheTest, ARecipeThatCannotRenderIsRefusedAtOnce) {
+    SynthRecipe bad = Chirp(440.0f);
+    bad.channels = 3;
+    EXPECT_THROW(SynthCache::RenderInBackground(bad, "{bad}", folder), std::invalid_argument);
     EXPECT_EQ(Entries(), 0);
 }
 

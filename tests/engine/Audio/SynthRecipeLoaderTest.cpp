@@ -99,6 +99,10 @@ TEST(SynthRecipeLoader, ReportsWhatIsWrongAndWhere) {
         {R"({"layers": [{"volume": "loud"}]})", "layers[0].volume: has the wrong type"},
         {R"({"channels": 3, "layers": [{}]})", "channels: must be 1 or 2"},
         {R"({"loop": true, "layers": [{}]})", "a looping recipe needs a length"},
+        {R"({"seed": 12000000000000000000000000000, "layers": [{}]})", "doc.seed: is out of range"},
+        {R"({"seed": -1, "layers": [{}]})", "doc.seed: is out of range"},
+        {R"({"sampleRate": 3e9, "layers": [{}]})", "doc.sampleRate: is out of range"},
+        {R"({"layers": [{"volume": 1e39}]})", "layers[0].volume: is out of range"},
     };
     for (const Case& c : cases) {
         try {

@@ -47,6 +47,44 @@ TEST_F(PhysicsTest, ControllerSlidesAlongAWallWhenWalkingDiagonallyIntoIt) {
     EXPECT_TRUE(controller.isGrounded());
 }
 
+TEST_F(PhysicsTest, ControllerSlidesPastTheSeamsOfAWallBuiltOfSeveralBoxes) {
+    struct Case {
+        const char* name;
+        float degrees;  // between the walk and the wall
+    };
+    const Case cases[] = {{"glancing", 10.0f}, {"shallow", 30.0f}, {"steep", 60.0f}};
+    // A flight of five blocks whose sides make one wall at x = -7, on wide ground: the
+    // player's capsule walking up along it meets a seam at every metre.
+    CreateBox("Ground", {0.0f, -0.5f, 0.0f}, {240.0f, 1.0f, 240.0f});
+    CreateBox("Step1", {-6.0f, 0.125f, 4.5f}, {2.0f, 0.25f, 1.0f});
+    CreateBox("Step2", {-6.0f, 0.25f, 5.5f}, {2.0f, 0.5f, 1.0f});
+    CreateBox("Step3", {-6.0f, 0.375f, 6.5f}, {2.0f, 0.75f, 1.0f});
+    CreateBox("Step4", {-6.0f, 0.5f, 7.5f}, {2.0f, 1.0f, 1.0f});
+    CreateBox("Top", {-6.0f, 0.5f, 9.75f}, {2.0f, 1.0f, 3.5f});
+    const float speed = 5.335f;  // (m/s)
+    for (const Case& c : cases) {
+        // From several places beside the wall, as the seams are met at different points.
+        for (const float startZ : {5.0f, 5.25f, 5.5f, 5.75f}) {
+            SCOPED_TRACE(::testing::Message() << c.name << " from z = " << startZ);
+            CharacterController& controller = CreateController({-8.0f, 0.082f, startZ}, c.name);
+            controller.SetHeight(1.8f);
+            controller.SetRadius(0.35f);
+            controller.SetCenter({0.0f, 0.9f, 0.0f});
+            const float angle = glm::radians(c.degrees);
+            const glm::vec3 walk = glm::vec3(std::sin(angle), 0.0f, std::cos(angle)) * speed;
+            for (int frame = 0; frame < 60; ++frame) {
+                SimulateSingleStep();
+                controller.Move((walk + glm::vec3(0.0f, -2.0f, 0.0f)) * kStep);
+            }
+
+            const glm::vec3 feet = controller.transform().Position();
+            EXPECT_NEAR(feet.x, -7.0f - 0.35f - kSkin, 0.01f) << "against the wall";
+            EXPECT_GT(feet.z, std::min(startZ + 0.9f * walk.z, 11.5f)) << "slid along it at its speed";
+            controller.gameObject().SetActive(false);
+        }
+    }
+}
+
 struct StepCase {
     const char* name;
     float height;  // (m)
