@@ -123,8 +123,10 @@ std::unique_ptr<Engine> StartGameplay(benchmark::State& state, bool panels, Wind
     RegisterScenes(*engine);
     engine->LoadSceneNow(GameplayScene::Name);
     for (int i = 0; i < 30; ++i) engine->Step(1.0f / 60.0f);
-    if (!panels)
+    if (!panels) {
         for (Canvas* canvas : engine->scene().FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
+        engine->Step(1.0f / 60.0f);  // the UI frame is built once a frame: build one without them
+    }
     return engine;
 }
 

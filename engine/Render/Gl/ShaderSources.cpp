@@ -25,12 +25,13 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
+// What is the same at every corner of a face needs no blending across it.
 #ifdef LIGHT_AT_CORNERS
-out vec3 vLight;
+flat out vec3 vLight;
 #else
 out vec3 vNormal;
 #endif
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // The cofactor matrix is the normal matrix up to scale, and costs no inverse per vertex.
@@ -52,11 +53,11 @@ void main() {
 const char* const kLitFragmentBody = R"(
 in vec3 vWorld;
 #ifdef LIGHT_AT_CORNERS
-in vec3 vLight;
+flat in vec3 vLight;
 #else
 in vec3 vNormal;
 #endif
-in vec4 vColor;
+flat in vec4 vColor;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;  // start, end, on (0 or 1)
 uniform vec3 uFogColor;
