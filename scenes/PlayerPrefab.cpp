@@ -48,6 +48,8 @@ constexpr const char* kDesktopControlScheme = "KeyboardMouse";
 constexpr const char* kMobileControlScheme = "Gamepad";
 // Where the camera rig looks from, relative to the feet (m).
 constexpr glm::vec3 kCameraRoot{0.0f, 1.5f, 0.0f};
+// How long the camera takes to go back out once what pulled it in is gone (s).
+constexpr float kCameraReturnTime = 0.3f;
 
 struct TemplateData {
     std::string inputActionsJson;
@@ -137,6 +139,7 @@ void AttachCamera(ThirdPersonController& controller) {
     if (!rig) rig = &camera->AddComponent<engine::CameraRig>();
     rig->follow = &controller.CameraTarget->transform();
     rig->collisionMask = Layers::Mask(Layers::Default) | Layers::Mask(Layers::Ground);
+    rig->returnTime = kCameraReturnTime;
     rig->Snap();
     controller.VirtualCamera = rig;
 }

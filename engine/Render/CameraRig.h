@@ -16,7 +16,10 @@ class CameraRigDriver;
 
 // A third-person camera rig for the camera's object: it keeps the camera behind `follow`,
 // over its shoulder, looking along the target's rotation, and pulls it in towards the target
-// when something solid is in the way, so the view never passes through walls.
+// when something solid is in the way, so the view never passes through walls. It pulls in at
+// once and goes back out over `returnTime`. It never comes inside the collider of the character
+// it follows: when an obstacle behind it is closer than that, the arm swings up over the
+// character's head and the camera looks down at it.
 //
 // Placement runs in the after-frame step, after whatever turned the target this frame: each
 // time `follow` changes the rig adds a CameraRigDriver to its object, which the engine then runs
@@ -37,6 +40,8 @@ public:
     std::uint32_t collisionMask = 0xFFFFFFFFu;
     // Radius of the sphere swept from the target to the camera (m); 0 casts a ray. Default: 0.2
     float collisionRadius = 0.2f;
+    // Smoothing time of the way back out once an obstacle is gone (s); 0 jumps back. Default: 0
+    float returnTime = 0.0f;
     // Colliders of this object and its children never block the view. Default: none, which
     // means the nearest object at or above `follow` with a CharacterController (the character
     // carrying the target), if there is one.
@@ -52,6 +57,8 @@ public:
     float CurrentDistance() const { return _currentDistance; }
     // Whether the last placement was pulled in by an obstacle.
     bool IsBlocked() const { return _blocked; }
+    // Whether the last placement lifted the arm over the followed character's head.
+    bool IsOverhead() const { return _overhead; }
 
     // Starts from the target, unsmoothed.
     void OnEnable() override;
@@ -68,6 +75,12 @@ private:
     const GameObject* IgnoredObject() const;
     // How far along the arm from `pivot` towards `desired` the camera may go (m).
     float Reach(glm::vec3 pivot, glm::vec3 desired, float length) const;
+    // How far along the arm from `pivot` the camera's sphere is clear of the followed
+    // character's capsule (m); 0 without one.
+    float ClearOfCharacter(glm::vec3 pivot, glm::vec3 direction, float length) const;
+    // How far the view must pitch down, lifting the arm over the character's head, for the
+    // camera to be clear of the character (degrees); 0 when the arm has room as it is.
+    float LiftNeeded(glm::quat rotation) const;
 
     Ref<Transform> _followSeen;     // the target the current driver was made for
     Ref<CameraRigDriver> _driver;   // runs the placement after the target has turned
@@ -75,7 +88,11 @@ private:
     glm::vec3 _pivotVelocity{0.0f}; // smoothing state (m/s)
     bool _snap = true;
     bool _blocked = false;
+    bool _overhead = false;
     float _currentDistance = 0.0f;
+    float _distanceVelocity = 0.0f; // smoothing state of the way back out (m/s)
+    float _lift = 0.0f;             // pitch added over the character's head (degrees)
+    float _liftVelocity = 0.0f;     // its smoothing state (degrees/s)
 };
 
 }  // namespace engine

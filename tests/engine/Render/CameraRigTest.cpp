@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -228,6 +229,57 @@ TEST_F(CameraRigTest, GoesBackToItsFullDistanceOnceTheWallIsGone) {
 
     EXPECT_FALSE(rig.IsBlocked());
     EXPECT_TRUE(Near(Expected(rig, target.transform()), rig.transform().Position()));
+}
+
+TEST_F(CameraRigTest, PullsInAtOnceButGoesBackOutOverItsReturnTime) {
+    AddPhysics();
+    BoxCollider& wall = CreateWall({0.0f, 1.0f, -2.0f}, {10.0f, 10.0f, 0.2f});
+    GameObject& target = CreateTarget({0.0f, 1.4f, 0.0f});
+    CameraRig& rig = CreateRig(&target);
+    rig.returnTime = 0.3f;
+    const float full = glm::length(rig.shoulderOffset + glm::vec3(0.0f, 0.0f, -rig.distance));
+    wall.gameObject().SetActive(false);
+    Step();
+    ASSERT_NEAR(rig.CurrentDistance(), full, kTolerance);
+
+    wall.gameObject().SetActive(true);
+    Step();
+    const float blocked = rig.CurrentDistance();
+    EXPECT_LT(blocked, 1.8f) << "in front of the wall in the first frame";
+
+    wall.gameObject().SetActive(false);
+    Step();
+    EXPECT_GT(rig.CurrentDistance(), blocked);
+    EXPECT_LT(rig.CurrentDistance(), full - 0.5f) << "on its way out, not there yet";
+    Step(120);
+    EXPECT_NEAR(rig.CurrentDistance(), full, 0.01f);
+    EXPECT_TRUE(Near(Expected(rig, target.transform()), rig.transform().Position(), 0.01f));
+}
+
+TEST_F(CameraRigTest, NeverComesInsideTheCharacterItFollowsAndSwingsUpOverItsHeadInstead) {
+    AddPhysics();
+    GameObject& player = scene().CreateObject("Player");
+    CharacterController& capsule = player.AddComponent<CharacterController>();  // radius 0.5, 0 to 2 m
+    GameObject& target = CreateTarget({0.0f, 1.5f, 0.0f}, glm::vec3(0.0f), &player.transform());
+    CameraRig& rig = CreateRig(&target);
+    // A tall wall just behind the character's back: the arm ends within the capsule.
+    CreateWall({0.0f, 2.0f, -0.9f}, {10.0f, 4.0f, 0.2f});
+    CreateWall({0.0f, 5.0f, 0.0f}, {10.0f, 0.2f, 10.0f});  // a ceiling well above the head
+
+    Step();
+
+    const glm::vec3 camera = rig.transform().Position();
+    EXPECT_TRUE(rig.IsBlocked());
+    EXPECT_TRUE(rig.IsOverhead());
+    // Distance from the capsule's axis, which runs from 0.5 to 1.5 m.
+    const glm::vec3 nearestOnAxis(0.0f, std::clamp(camera.y, 0.5f, 1.5f), 0.0f);
+    EXPECT_GE(glm::distance(camera, nearestOnAxis), capsule.radius() + rig.collisionRadius)
+        << "camera at (" << camera.x << ", " << camera.y << ", " << camera.z << ")";
+    EXPECT_GE(camera.z, -0.8f + rig.collisionRadius - 1e-3f) << "still in front of the wall";
+    EXPECT_LE(camera.y, 4.9f - rig.collisionRadius + 1e-3f) << "under the ceiling";
+    const glm::vec3 forward = rig.transform().Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    EXPECT_LT(forward.y, -0.2f) << "looking down at the character";
+    EXPECT_GT(glm::dot(glm::normalize(target.transform().Position() - camera), forward), 0.9f);
 }
 
 TEST_F(CameraRigTest, LooksThroughTriggersAndLayersOutsideItsMask) {
