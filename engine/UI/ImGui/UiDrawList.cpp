@@ -86,12 +86,76 @@ UiDrawList::UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFra
 
 void UiDrawList::FillRect(const Rect& rect, glm::vec4 color, float rounding) {
     const Rect r = Normalized(rect);
+    if (_backdrop && FoldIntoBackdrop(r, color, rounding)) return;
+    Flush();
+    // A plain rectangle may be a dim under a panel: hold it until the next command shows.
+    if (rounding <= 0.0f && _clipDepth == 0 && color.w > 0.0f) {
+        _backdrop = Backdrop{r, color};
+        return;
+    }
+    AddRect(r, color, rounding);
+}
+
+void UiDrawList::AddRect(const Rect& r, glm::vec4 color, float rounding) {
     const glm::vec2 a = ToImGui({r.x, r.y + r.height});
     const glm::vec2 b = ToImGui({r.x + r.width, r.y});
     _list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(color), rounding);
 }
 
+// A panel drawn straight onto a translucent backdrop (a modal's dim) blends every pixel twice.
+// Inside the panel, away from its rounded corners and soft edges, the two blends make one
+// colour: there a single rectangle of that colour is drawn and the backdrop is left out. The
+// rest of both is drawn as before, clipped to whole-pixel bands around that inner rectangle, so
+// no pixel changes beyond the rounding of the blended colour. False (nothing drawn) when the
+// panel is not well inside the backdrop or a clip is in force.
+bool UiDrawList::FoldIntoBackdrop(const Rect& r, glm::vec4 color, float rounding) {
+    const Backdrop backdrop = *_backdrop;
+    const Rect& b = backdrop.rect;
+    if (_clipDepth != 0 || color.w <= 0.0f) return false;
+    if (r.x < b.x || r.y < b.y || r.x + r.width > b.x + b.width || r.y + r.height > b.y + b.height) return false;
+    const float inset = std::ceil(std::max(rounding, 0.0f)) + 2.0f;  // past the corners and the soft edge
+    const float x0 = std::ceil(r.x + inset);
+    const float x1 = std::floor(r.x + r.width - inset);
+    const float y0 = std::ceil(r.y + inset);
+    const float y1 = std::floor(r.y + r.height - inset);
+    if (x1 <= x0 || y1 <= y0) return false;
+    _backdrop.reset();
+
+    const float bx1 = b.x + b.width;
+    const float by1 = b.y + b.height;
+    // The backdrop less the inner rectangle, in four bands that share whole-pixel edges.
+    const Rect bands[] = {Rect::FromMinMax({b.x, b.y}, {bx1, y0}), Rect::FromMinMax({b.x, y1}, {bx1, by1}),
+                          Rect::FromMinMax({b.x, y0}, {x0, y1}), Rect::FromMinMax({x1, y0}, {bx1, y1})};
+    for (const Rect& band : bands)
+        if (band.width > 0.0f && band.height > 0.0f) AddRect(band, backdrop.color, 0.0f);
+    // The panel's edge over the backdrop, clipped to the same bands widened to whole pixels.
+    const float px0 = std::floor(r.x) - 1.0f;
+    const float px1 = std::ceil(r.x + r.width) + 1.0f;
+    const float py0 = std::floor(r.y) - 1.0f;
+    const float py1 = std::ceil(r.y + r.height) + 1.0f;
+    const Rect clips[] = {Rect::FromMinMax({px0, py0}, {px1, y0}), Rect::FromMinMax({px0, y1}, {px1, py1}),
+                          Rect::FromMinMax({px0, y0}, {x0, y1}), Rect::FromMinMax({x1, y0}, {px1, y1})};
+    for (const Rect& clip : clips) {
+        PushClip(clip);
+        AddRect(r, color, rounding);
+        PopClip();
+    }
+    // Inside: the panel over the backdrop, blended once.
+    const float alpha = color.w + backdrop.color.w * (1.0f - color.w);
+    const glm::vec3 rgb = (glm::vec3(color) * color.w + glm::vec3(backdrop.color) * backdrop.color.w * (1.0f - color.w)) / alpha;
+    AddRect(Rect::FromMinMax({x0, y0}, {x1, y1}), glm::vec4(rgb, alpha), 0.0f);
+    return true;
+}
+
+void UiDrawList::Flush() {
+    if (!_backdrop) return;
+    const Backdrop backdrop = *_backdrop;
+    _backdrop.reset();
+    AddRect(backdrop.rect, backdrop.color, 0.0f);
+}
+
 void UiDrawList::StrokeRect(const Rect& rect, glm::vec4 color, float thickness, float rounding) {
+    Flush();
     const Rect r = Normalized(rect);
     const glm::vec2 a = ToImGui({r.x, r.y + r.height});
     const glm::vec2 b = ToImGui({r.x + r.width, r.y});
@@ -109,6 +173,7 @@ void UiDrawList::StrokeEllipse(const Rect& bounds, glm::vec4 color, float thickn
 }
 
 void UiDrawList::FillConvex(std::span<const glm::vec2> points, glm::vec4 color) {
+    Flush();
     if (points.size() < 3) return;
     std::vector<ImVec2> converted;
     converted.reserve(points.size());
@@ -120,6 +185,7 @@ void UiDrawList::FillConvex(std::span<const glm::vec2> points, glm::vec4 color) 
 }
 
 void UiDrawList::FillFan(glm::vec2 center, std::span<const glm::vec2> rim, glm::vec4 color, bool closed) {
+    Flush();
     if (rim.size() < 2) return;
     const ImU32 c = Color(color);
     const glm::vec2 o = ToImGui(center);
@@ -132,6 +198,7 @@ void UiDrawList::FillFan(glm::vec2 center, std::span<const glm::vec2> rim, glm::
 }
 
 void UiDrawList::Polyline(std::span<const glm::vec2> points, glm::vec4 color, float thickness, bool closed) {
+    Flush();
     if (points.size() < 2) return;
     std::vector<ImVec2> converted;
     converted.reserve(points.size());
@@ -144,12 +211,14 @@ void UiDrawList::Polyline(std::span<const glm::vec2> points, glm::vec4 color, fl
 }
 
 void UiDrawList::Line(glm::vec2 from, glm::vec2 to, glm::vec4 color, float thickness) {
+    Flush();
     const glm::vec2 a = ToImGui(from);
     const glm::vec2 b = ToImGui(to);
     _list.AddLine(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(color), thickness);
 }
 
 void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& style) {
+    Flush();
     // Count glyphs first: the stats say what the font could show, visible or not.
     for (const char* s = text.data(); s < text.data() + text.size();) {
         unsigned int c = 0;
@@ -201,12 +270,18 @@ void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& s
 }
 
 void UiDrawList::PushClip(const Rect& rect) {
+    Flush();
     const Rect r = Normalized(rect);
     const glm::vec2 a = ToImGui({r.x, r.y + r.height});
     const glm::vec2 b = ToImGui({r.x + r.width, r.y});
     _list.PushClipRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), true);
+    ++_clipDepth;
 }
 
-void UiDrawList::PopClip() { _list.PopClipRect(); }
+void UiDrawList::PopClip() {
+    Flush();
+    _list.PopClipRect();
+    --_clipDepth;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct UiFrameStats;
 class UiDrawList {
 public:
     UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats);
+    ~UiDrawList() { Flush(); }
+    UiDrawList(const UiDrawList&) = delete;
+    UiDrawList& operator=(const UiDrawList&) = delete;
 
     // A filled rectangle, corners rounded by `rounding` pixels.
     void FillRect(const Rect& rect, glm::vec4 color, float rounding = 0.0f);
@@ -44,11 +48,24 @@ public:
     // Restricts drawing to the rectangle (within any current restriction) until PopClip.
     void PushClip(const Rect& rect);
     void PopClip();
+    // Draws what is still held back; call before anything else is added to the ImGui list.
+    void Flush();
 
     UiFrameStats& Stats() { return _stats; }
 
 private:
     glm::vec2 ToImGui(glm::vec2 screen) const { return {screen.x, _screenHeight - screen.y}; }
+    void AddRect(const Rect& r, glm::vec4 color, float rounding);
+    bool FoldIntoBackdrop(const Rect& r, glm::vec4 color, float rounding);
+
+    // A plain rectangle held back until the next command: when that is a panel well inside it,
+    // the two are blended once where they overlap instead of twice (see FoldIntoBackdrop).
+    struct Backdrop {
+        Rect rect;
+        glm::vec4 color;
+    };
+    std::optional<Backdrop> _backdrop;
+    int _clipDepth = 0;
 
     ImDrawList& _list;
     ImFont& _font;

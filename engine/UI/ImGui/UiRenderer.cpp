@@ -123,6 +123,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
             ++_stats.elements;
             element.Draw(list, rect, TintFor(element));
         });
+        list.Flush();  // before the next canvas's depth callbacks
     };
 
     // World-space canvases first, far to near, each hidden where the 3D scene stands in front of
