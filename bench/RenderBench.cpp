@@ -26,6 +26,8 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/Systems.h"
+#include "src/DailyRewards/DailyReward.h"
+#include "src/Tutorial/ControlTutorial.h"
 
 namespace {
 
@@ -104,10 +106,28 @@ void BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BuildDrawList)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// Which panels a Gameplay frame shows.
+enum class Panels {
+    None,   // every canvas off: the 3D pass alone
+    Fresh,  // as a fresh game opens: the daily reward panel over a full-screen dim
+    Play,   // as in play: the reward claimed, the controls pages turned; the HUD, the hint, the labels
+};
+
+// Claims the daily reward and turns the controls tutorial's pages, as a new player does first.
+void CloseStartPanels(Engine& engine) {
+    for (DailyReward* reward : engine.scene().FindObjectsOfType<DailyReward>()) reward->Claim();
+    engine.Step(1.0f / 60.0f);
+    for (ControlTutorial* tutorial : engine.scene().FindObjectsOfType<ControlTutorial>())
+        for (int page = 0; page < 10 && tutorial->_tutorialPanel->ActiveInHierarchy(); ++page) {
+            tutorial->_nextButton->onClick.Raise();
+            engine.Step(1.0f / 60.0f);
+        }
+    for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f);  // past the first toasts
+}
+
 // The real Gameplay scene drawing into the shared window, stepped past start-up and the first
-// fades; without its panels (every canvas off) unless `panels`. Null, with the benchmark
-// skipped, when there is no GL context.
-std::unique_ptr<Engine> StartGameplay(benchmark::State& state, bool panels, Window*& window) {
+// fades, showing `panels`. Null, with the benchmark skipped, when there is no GL context.
+std::unique_ptr<Engine> StartGameplay(benchmark::State& state, Panels panels, Window*& window) {
     std::string reason;
     window = SharedWindow(reason);
     if (!window) {
@@ -123,7 +143,8 @@ std::unique_ptr<Engine> StartGameplay(benchmark::State& state, bool panels, Wind
     RegisterScenes(*engine);
     engine->LoadSceneNow(GameplayScene::Name);
     for (int i = 0; i < 30; ++i) engine->Step(1.0f / 60.0f);
-    if (!panels) {
+    if (panels == Panels::Play) CloseStartPanels(*engine);
+    if (panels == Panels::None) {
         for (Canvas* canvas : engine->scene().FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
         engine->Step(1.0f / 60.0f);  // the UI frame is built once a frame: build one without them
     }
@@ -159,10 +180,11 @@ void DrawFrame(Engine& engine, RenderSystem& render, Window& window, FrameCost& 
 }
 
 // One frame of the Gameplay scene, lit as the game shows it (unlit:0) or with every surface
-// in its plain colour (unlit:1), with its panels (panels:1) or the 3D pass alone (panels:0).
+// in its plain colour (unlit:1), with the panels of a fresh game (panels:1), the 3D pass alone
+// (panels:0), or the panels of play (panels:2: HUD, tutorial hint, world labels).
 void RenderGameplayFrame(benchmark::State& state) {
     Window* window = nullptr;
-    const auto engine = StartGameplay(state, state.range(1) != 0, window);
+    const auto engine = StartGameplay(state, static_cast<Panels>(state.range(1)), window);
     if (!engine) return;
     RenderSystem& render = *engine->GetSystem<RenderSystem>();
     render.settings.unlit = state.range(0) != 0;
@@ -177,15 +199,15 @@ void RenderGameplayFrame(benchmark::State& state) {
 }
 BENCHMARK(RenderGameplayFrame)
     ->ArgNames({"unlit", "panels"})
-    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgsProduct({{0, 1}, {1, 0, 2}})
     ->Unit(benchmark::kMillisecond);
 
 // The lit Gameplay frame against the same geometry drawn unlit, frames taken in turn so the
 // machine's speed drifting cancels out: "ratio" is lit wall time over unlit wall time, and
-// "cpuRatio" the same for the process's CPU time. With panels (panels:1) or without.
+// "cpuRatio" the same for the process's CPU time. Panels as in RenderGameplayFrame.
 void RenderGameplayFrameVersusUnlit(benchmark::State& state) {
     Window* window = nullptr;
-    const auto engine = StartGameplay(state, state.range(0) != 0, window);
+    const auto engine = StartGameplay(state, static_cast<Panels>(state.range(0)), window);
     if (!engine) return;
     RenderSystem& render = *engine->GetSystem<RenderSystem>();
     FrameCost lit, unlit;
@@ -202,7 +224,7 @@ void RenderGameplayFrameVersusUnlit(benchmark::State& state) {
     state.counters["ratio"] = unlit.wall > 0.0 ? lit.wall / unlit.wall : 0.0;
     state.counters["cpuRatio"] = unlit.cpu > 0.0 ? lit.cpu / unlit.cpu : 0.0;
 }
-BENCHMARK(RenderGameplayFrameVersusUnlit)->ArgName("panels")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderGameplayFrameVersusUnlit)->ArgName("panels")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace
