@@ -29,7 +29,8 @@ namespace {
 
 using nlohmann::json;
 
-// Object paths in the layout.
+// Object paths in the layout: the panels that wait for the player on "canvas", the step
+// banners on "hints".
 constexpr const char* ControlPanel = "ControlPanel";
 constexpr const char* Pages = "ControlPanel/Window/Pages";
 constexpr const char* NextButton = "ControlPanel/Window/NextButton";
@@ -73,10 +74,12 @@ const TuningDef& Tuning() {
 // ui/Tutorial.json.
 struct PanelDef {
     json canvas;
+    json hints;
 };
 
 const PanelDef& Panels() {
-    static const auto fields = FieldTable<PanelDef>().Required("canvas", &PanelDef::canvas);
+    static const auto fields =
+        FieldTable<PanelDef>().Required("canvas", &PanelDef::canvas).Required("hints", &PanelDef::hints);
     return SceneData::ReadCached(PanelFile, fields);
 }
 
@@ -130,6 +133,9 @@ Tutorial& Build(engine::Transform& world, ShopHUD& shops) {
     const TuningDef& tuning = Tuning();
     SceneData::FileScope file(PanelFile);
     engine::GameObject& canvas = Layout::Build(Panels().canvas, nullptr);
+    // A canvas of their own, sorted under the HUD, so the banners never cover a panel that
+    // waits for the player.
+    engine::GameObject& hints = Layout::Build(Panels().hints, nullptr);
 
     // The guide line, shared by the steps and hidden until one needs it.
     engine::GameObject& guide = engine::CreateGameObject("GuideLine");
@@ -142,10 +148,10 @@ Tutorial& Build(engine::Transform& world, ShopHUD& shops) {
 
     engine::GameObject& holder = engine::CreateGameObject("Tutorial");
     auto& controls = AddStep<ControlTutorial>(holder, TutorialStep::Control, FindByPath(canvas, ControlPanel));
-    auto& training = AddStep<TrainingTutorial>(holder, TutorialStep::Training, FindByPath(canvas, TrainingPanel));
-    auto& fight = AddStep<FightTutorial>(holder, TutorialStep::Fight, FindByPath(canvas, FightPanel));
-    auto& shop = AddStep<ShopTutorial>(holder, TutorialStep::Shop, FindByPath(canvas, ShopPanel));
-    auto& reward = AddStep<RewardTutorial>(holder, TutorialStep::Reward, FindByPath(canvas, RewardPanel));
+    auto& training = AddStep<TrainingTutorial>(holder, TutorialStep::Training, FindByPath(hints, TrainingPanel));
+    auto& fight = AddStep<FightTutorial>(holder, TutorialStep::Fight, FindByPath(hints, FightPanel));
+    auto& shop = AddStep<ShopTutorial>(holder, TutorialStep::Shop, FindByPath(hints, ShopPanel));
+    auto& reward = AddStep<RewardTutorial>(holder, TutorialStep::Reward, FindByPath(hints, RewardPanel));
 
     controls._nextTutorial = &training;
     controls._nextButton = &FindComponent<engine::Button>(canvas, NextButton);
@@ -154,7 +160,7 @@ Tutorial& Build(engine::Transform& world, ShopHUD& shops) {
     BindPlatformTexts(FindByPath(canvas, ControlPanel), controls);
 
     training._requiredForce = tuning.requiredForce;
-    training._pointsText = &FindComponent<engine::Text>(canvas, Points);
+    training._pointsText = &FindComponent<engine::Text>(hints, Points);
     training._pathRenderer = &path;
     training._target = &Goal(world, tuning.trainingGoal);
     training._nextTutorial = &fight;
@@ -175,7 +181,7 @@ Tutorial& Build(engine::Transform& world, ShopHUD& shops) {
     reward._timerReward = world.gameObject().GetComponentInChildren<TimerReward>(true);
     if (!reward._timerReward) throw std::runtime_error("tutorial: the world has no reward chest");
 
-    BindToast(canvas, tuning.toastSeconds, {&training, &fight, &shop, &reward});
+    BindToast(hints, tuning.toastSeconds, {&training, &fight, &shop, &reward});
     return controls;
 }
 

@@ -43,7 +43,6 @@ void RenderSystem::OnRender(Engine& engine) {
     _gpu->PrepareOverlay(width, height);
     RunOverlays();
     _window->SwapBuffers();
-    _gpu->Flush();
 }
 
 FrameView RenderSystem::MakeView(const Scene& scene, const Camera& camera, int width, int height) const {

@@ -103,6 +103,22 @@ TEST_F(TextFitTest, EveryGameplayScreenFitsItsTextsInEveryLanguage) {
         }
 }
 
+TEST_F(TextFitTest, TheTutorialBannersFitTheirTextsInEveryLanguage) {
+    for (const LanguageCase& language : Languages)
+        for (bool mobile : {false, true}) {
+            const std::string name = std::string(language.name) + (mobile ? " phone" : " desktop");
+            SCOPED_TRACE(name);
+            Start(language, mobile, "Gameplay");
+            engine::GameObject& hints = *engine::CurrentScene().Find("TutorialHintCanvas");
+            for (const char* banner : {"TrainingPanel", "FightPanel", "ShopPanel", "RewardPanel", "Toast"}) {
+                engine::GameObject& panel = FindByPath(hints, banner);
+                panel.SetActive(true);
+                ExpectEveryTextFits(name + " " + banner);
+                panel.SetActive(false);
+            }
+        }
+}
+
 TEST_F(TextFitTest, TheDeathScreenAndTheMenuFitTheirTextsInEveryLanguage) {
     for (const LanguageCase& language : Languages)
         for (bool mobile : {false, true}) {

@@ -156,8 +156,6 @@ void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView&
     glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
 }
 
-void GlSceneRenderer::Flush() { glFlush(); }
-
 void GlSceneRenderer::PrepareOverlay(int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);

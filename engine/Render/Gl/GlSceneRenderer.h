@@ -31,9 +31,6 @@ public:
     void Clear(glm::vec4 color, int width, int height);
     // Leaves a plain state for 2D drawing over the frame: full viewport, no depth, stencil or culling.
     void PrepareOverlay(int width, int height);
-    // Hands the driver every command queued, after the swap: a driver that defers work would
-    // otherwise keep the frame's buffers (and its memory) until the next one.
-    void Flush();
     // RGBA of the last frame drawn, rows from the bottom.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
