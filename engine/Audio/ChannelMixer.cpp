@@ -17,7 +17,9 @@ int ChannelMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool
         free = _channels.begin() + static_cast<std::ptrdiff_t>(used);
     }
     const double step = static_cast<double>(clip->SampleRate()) / static_cast<double>(_rate);
-    *free = Channel{std::move(clip), 0.0, step, std::clamp(volume, 0.0f, 1.0f), loop, false};
+    // Taken here so that mixing (on the audio thread) never reaches into the clip's future.
+    const float* samples = clip->Samples().data();
+    *free = Channel{std::move(clip), samples, 0.0, step, std::clamp(volume, 0.0f, 1.0f), loop, false};
     return static_cast<int>(free - _channels.begin());
 }
 
@@ -45,7 +47,7 @@ std::vector<std::shared_ptr<const AudioClip>> ChannelMixer::TakeEndedClips() {
 void ChannelMixer::MixInto(float* out, int frames) {
     for (Channel& channel : _channels) {
         if (!channel.clip || channel.ended) continue;
-        const std::vector<float>& samples = channel.clip->Samples();
+        const float* samples = channel.samples;
         const std::size_t length = channel.clip->Frames();
         const bool stereo = channel.clip->Channels() == 2;
         const auto at = [&](std::size_t frame, int side) {

@@ -15,7 +15,7 @@ public:
     // Output frames per second (Hz).
     explicit ChannelMixer(int outputRate, int channels);
 
-    // Starts the clip (its samples must be there) on a free channel, adding channels up to
+    // Starts the clip (waiting for samples still being made) on a free channel, adding channels up to
     // `maximumChannels` when all are busy. Returns the channel, or -1 when none is free.
     int Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, int maximumChannels);
     // Ends the channel at once; an index that is not playing is ignored.
@@ -36,6 +36,7 @@ public:
 private:
     struct Channel {
         std::shared_ptr<const AudioClip> clip;  // none: free
+        const float* samples = nullptr;         // the clip's, taken on the game's thread
         double position = 0.0;                  // frames into the clip
         double step = 1.0;                      // clip frames per output frame
         float volume = 1.0f;                    // 0..1

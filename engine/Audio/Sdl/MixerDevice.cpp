@@ -100,7 +100,7 @@ void MixerDevice::Mix(void* device, std::uint8_t* stream, int bytes) {
 
 int MixerDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     if (!clip || clip->Frames() == 0) return -1;
-    clip->Samples();  // the audio thread must never wait for them
+    clip->Samples();  // waits here, outside the lock, for samples still being made
     const DeviceLock lock(_output);
     const int channel = _mixer->Play(clip, volume, loop, kMaximumChannels);
     if (channel < 0) Log::Warning("audio: no free channel for \"" + clip->Name() + "\"");
