@@ -58,9 +58,10 @@ TEST(WorldLabelFade, AFightZonesPlateIsFullyDrawnFromTheZonesExitOn) {
     const nlohmann::json layout = SceneData::Load("ui/FightZone.json");
     const engine::Canvas& plate = Build("ui/FightZone.json", "label");
     // After a fight the player stands at the exit, in front of the fight point; the plate
-    // hangs behind it, and the camera is farther still, behind the player.
+    // hangs behind it, and the camera looking past the enemy hangs a metre or more behind the
+    // player.
     const float exitToPlate = layout["geometry"]["exit"][2].get<float>() + layout["geometry"]["labelBack"].get<float>();
-    EXPECT_LE(plate.nearFadeDistance * engine::Canvas::kNearFadeEnd, exitToPlate + 1e-4f);
+    EXPECT_LE(plate.nearFadeDistance * engine::Canvas::kNearFadeEnd, exitToPlate + 1.0f + 1e-4f);
 }
 
 TEST(WorldLabelFade, OtherWorldLabelsNeverFade) {
