@@ -130,6 +130,7 @@ struct CanvasDef {
     std::optional<glm::vec2> sizeDelta;  // 100 x 100 for a world canvas without one
     Layout::Placement placement;
     std::optional<float> scale;          // uniform scale (a world canvas's metres per unit)
+    float nearFadeDistance = 0.0f;       // (m) a world canvas nearer to the camera draws nothing
     json children = json::array();
     bool active = true;
 };
@@ -147,6 +148,7 @@ engine::GameObject& BuildCanvas(const json& entry, engine::Transform* parent) {
             .Field("sizeDelta", &CanvasDef::sizeDelta)
             .Include(Layout::PlacementFields(), &CanvasDef::placement)
             .Field("scale", &CanvasDef::scale)
+            .Field("nearFadeDistance", &CanvasDef::nearFadeDistance)
             .Field("children", &CanvasDef::children, Data::List)
             .Field("active", &CanvasDef::active);
     const CanvasDef def = fields.Read(entry);
@@ -154,6 +156,7 @@ engine::GameObject& BuildCanvas(const json& entry, engine::Transform* parent) {
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.renderMode = def.renderMode;
     canvas.sortingOrder = def.sortingOrder;
+    canvas.nearFadeDistance = def.nearFadeDistance;
     if (def.referenceResolution) canvas.referenceResolution = *def.referenceResolution;
     if (def.sizeDelta || canvas.renderMode == engine::RenderMode::WorldSpace)
         object.AddComponent<engine::RectTransform>().sizeDelta = def.sizeDelta.value_or(glm::vec2(100.0f));

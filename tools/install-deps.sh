@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libx11-dev libimgui-dev fonts-dejavu-core xvfb
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libimgui-dev fonts-dejavu-core xvfb
   libgl1-mesa-dev libgl1-mesa-dri
   libglm-dev libbullet-dev librecast-dev
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libcli11-dev

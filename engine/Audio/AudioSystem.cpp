@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Audio/Sdl/MixerDevice.h"
+#include "engine/Audio/SdlMixer/MixerDevice.h"
 #include "engine/Core/Engine.h"
 
 namespace engine {

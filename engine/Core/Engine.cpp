@@ -17,7 +17,9 @@ Engine::~Engine() {
     // the clock, the systems and storage.
     _scene->DestroyAll();
     _scene.reset();
+    _systemLookups.clear();
     _systems.clear();
+    _systemLookups.clear();
     if (_preferences) {
         try {
             _preferences->Save();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Core/EngineSystem.h"
@@ -58,13 +59,21 @@ public:
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         _systems.push_back(std::move(system));
+        _systemLookups.clear();  // a type found missing may be here now
         return ref;
     }
+    // The first system that is a T, in the order they were added, or nullptr. Looked up once per
+    // type: systems are only ever added, so a system found stays the first of its type.
     template <class T>
     T* GetSystem() const {
+        const void* key = &SystemKey<T>;
+        for (const auto& [type, system] : _systemLookups)
+            if (type == key) return static_cast<T*>(system);
+        T* found = nullptr;
         for (const auto& s : _systems)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        _systemLookups.emplace_back(key, found);
+        return found;
     }
 
     // Asks the main loop to stop after this frame.
@@ -91,6 +100,10 @@ private:
     Scheduler _scheduler;
     std::unique_ptr<Preferences> _preferences;
     std::vector<std::unique_ptr<EngineSystem>> _systems;
+    // One address per system type, as the key of its look-up.
+    template <class T>
+    static constexpr char SystemKey = 0;
+    mutable std::vector<std::pair<const void*, void*>> _systemLookups;  // type key, system found (or null)
     std::unique_ptr<Scene> _scene;
     std::map<std::string, std::function<void()>> _sceneBuilders;
     std::optional<std::string> _pendingScene;

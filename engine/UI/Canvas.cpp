@@ -105,6 +105,14 @@ RectFrame Canvas::RootFrame() const {
         frame.visible = false;
         return frame;
     }
+    if (nearFadeDistance > 0.0f) {
+        const float fadeEnd = nearFadeDistance * kNearFadeEnd;
+        frame.alpha = glm::clamp((center->z - nearFadeDistance) / (fadeEnd - nearFadeDistance), 0.0f, 1.0f);
+        if (frame.alpha <= 0.0f) {
+            frame.visible = false;
+            return frame;
+        }
+    }
     frame.origin = glm::vec2(*center);
     frame.depth = center->z;
     float pixelsPerUnit = 0.0f;

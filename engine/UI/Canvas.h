@@ -32,7 +32,8 @@ enum class RenderMode {
 // one unit being one world unit times its transform's scale; it is drawn as a picture facing
 // the screen at the projected position of its object, sized by its distance from the camera
 // (by the projected length of its up axis when a function projects), depth-tested against the
-// 3D scene at that distance, and hidden while that position is not in front of the near plane.
+// 3D scene at that distance, and hidden while that position is not in front of the near plane
+// (or nearer than its nearFadeDistance).
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;  // Default: overlay
@@ -48,6 +49,13 @@ public:
     bool scaleWithScreenSize = true;
     // Scale factor used when scaleWithScreenSize is off. Default: 1
     float constantScaleFactor = 1.0f;
+
+    // World mode: nearer to the camera than this (m, depth in front of it) the canvas draws
+    // nothing; from there it fades in, drawn as before from kNearFadeEnd times the distance on,
+    // so a label never fills the screen of a player standing right under it. 0 never fades.
+    // Default: 0
+    float nearFadeDistance = 0.0f;
+    static constexpr float kNearFadeEnd = 1.25f;
 
     // The camera of camera and world modes. None uses UiSystem::worldToScreen, else the main camera.
     Ref<Camera> worldCamera;

@@ -18,6 +18,8 @@ struct RectFrame {
     // (negative: drawn over the scene without a depth test).
     float depth = 0.0f;
     float depthBufferValue = -1.0f;
+    // How opaque everything in the frame draws (0..1): a world canvas fading near the camera.
+    float alpha = 1.0f;
 
     glm::vec2 LocalToScreen(glm::vec2 local) const { return origin + scale * local; }
 

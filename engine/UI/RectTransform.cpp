@@ -51,6 +51,7 @@ RectFrame RectTransform::LayoutIn(const RectFrame& parent) const {
     frame.scale = parent.scale * glm::vec2(scale.x, scale.y);
     frame.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     frame.visible = parent.visible;
+    frame.alpha = parent.alpha;
     return frame;
 }
 

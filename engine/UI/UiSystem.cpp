@@ -47,6 +47,11 @@ void UiSystem::ReadTouches(Engine& engine) {
     Scene& scene = engine.scene();
     for (int slot = 0; slot < Touchscreen::MaxTouches; ++slot) {
         const Touch& touch = _devices->touchscreen.TouchAt(slot);
+        std::optional<glm::vec2>& tapRelease = _tapReleases[static_cast<std::size_t>(slot)];
+        if (tapRelease) {
+            _router.Release(scene, slot, *tapRelease);
+            tapRelease.reset();
+        }
         const bool known = _router.IsPressed(slot);
         switch (touch.phase) {
             case TouchPhase::None:
@@ -63,9 +68,14 @@ void UiSystem::ReadTouches(Engine& engine) {
                     _router.Press(scene, slot, touch.position);
                 break;
             case TouchPhase::Ended:
-                // A tap that began and ended within one frame still presses first.
-                if (!known) _router.Press(scene, slot, touch.startPosition);
-                _router.Release(scene, slot, touch.position);
+                if (known) {
+                    _router.Release(scene, slot, touch.position);
+                } else {
+                    // A tap that began and ended within one frame presses now and lets go at the
+                    // next frame, like a quick click, so what reads a held state each frame sees it.
+                    _router.Press(scene, slot, touch.startPosition);
+                    tapRelease = touch.position;
+                }
                 break;
             case TouchPhase::Canceled:
                 if (known) _router.Release(scene, slot, touch.position, true);

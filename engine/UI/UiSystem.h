@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/Core/EngineSystem.h"
+#include "engine/Input/Devices/Touchscreen.h"
 #include "engine/UI/PointerEventRouter.h"
 #include "engine/UI/UiFrameStats.h"
 
@@ -73,6 +76,8 @@ private:
 
     const InputDevices* _devices;
     PointerEventRouter _router;
+    // Per touch slot: where a tap pressed in the last frame lets go.
+    std::array<std::optional<glm::vec2>, Touchscreen::MaxTouches> _tapReleases{};
     std::unique_ptr<UiRenderer> _renderer;
     Engine* _engine = nullptr;
     mutable long long _builtFrame = -1;

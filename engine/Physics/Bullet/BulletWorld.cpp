@@ -55,12 +55,21 @@ btTransform Lerp(const btTransform& from, const btTransform& to, float t) {
 // Bullet scales speed by (1 - damping)^t; drag asks for exp(-drag t).
 float BulletDamping(float drag) { return 1.0f - std::exp(-drag); }
 
+// Bullet's pools are touched whole when made (4096 contacts by default, megabytes at every
+// start); a world of this size keeps far fewer at once, and more come from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld(const LayerMatrix& layers)
     : _layers(layers),
       _pairFilter(layers),
-      _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

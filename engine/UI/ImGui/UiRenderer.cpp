@@ -121,7 +121,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
         ++_stats.canvases;
         CanvasWalker::WalkCanvas(canvas, [&](UiElement& element, const RectFrame& rect, const Canvas&) {
             ++_stats.elements;
-            element.Draw(list, rect, TintFor(element));
+            element.Draw(list, rect, TintFor(element) * glm::vec4(1.0f, 1.0f, 1.0f, rect.alpha));
         });
         list.Flush();  // before the next canvas's depth callbacks
     };

@@ -113,6 +113,40 @@ TEST_F(WorldCanvas, IsHiddenWhileBehindTheCamera) {
     EXPECT_EQ(ui.RaycastTopmost({640, 360}), nullptr);
 }
 
+TEST_F(WorldCanvas, FadesOutNearerThanItsNearFadeDistanceAndDrawsAsBeforeFarther) {
+    // The label stands 2 m in front of the camera, drawn white and opaque without a fade.
+    const struct {
+        float fadeDistance;
+        float alpha;  // 0: nothing drawn
+    } cases[] = {
+        {0.0f, 1.0f},                          // no fade
+        {1.5f, 1.0f},                          // past 1.25 x the distance: as before
+        {1.6f, 1.0f},                          // at 1.25 x the distance
+        {1.8f, (2.0f - 1.8f) / (0.25f * 1.8f)},  // fading in
+        {2.0f, 0.0f},                          // right at it
+        {3.0f, 0.0f},                          // well inside it
+    };
+    const Rect unfaded = label->ScreenRect();
+    label->gameObject().GetComponent<Text>()->raycastTarget = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fadeDistance);
+        canvas->nearFadeDistance = c.fadeDistance;
+        Frame();
+        const UiFrameStats& stats = ui.LastFrameStats();
+        if (c.alpha == 0.0f) {
+            EXPECT_TRUE(stats.texts.empty());
+            EXPECT_EQ(stats.canvases, 0);
+            EXPECT_EQ(ui.RaycastTopmost({690, 360}), nullptr) << "a label that is not drawn takes no pointer";
+            continue;
+        }
+        ASSERT_EQ(stats.texts.size(), 1u);
+        EXPECT_EQ(stats.texts[0].screenRect, unfaded) << "fading never moves or resizes it";
+        const glm::vec4 colour = label->gameObject().GetComponent<Text>()->color;
+        EXPECT_NEAR(stats.texts[0].color.w, colour.w * c.alpha, 1e-4f);
+        EXPECT_EQ(glm::vec3(stats.texts[0].color), glm::vec3(colour));
+    }
+}
+
 TEST_F(WorldCanvas, FallsBackToItsOwnCameraThenTheMainCamera) {
     ui.worldToScreen = nullptr;
     GameObject& eye = engine.scene().CreateObject("Eye");

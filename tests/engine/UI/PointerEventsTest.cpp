@@ -140,12 +140,15 @@ TEST_F(PointerEvents, TwoFingersHoldTwoElementsAtOnce) {
     EXPECT_EQ(front.drags.back().delta, glm::vec2(10, 10));
 }
 
-TEST_F(PointerEvents, ATapThatBeginsAndEndsInOneFrameStillClicks) {
+TEST_F(PointerEvents, ATapThatBeginsAndEndsInOneFrameIsHeldForThatFrameAndClicksAtTheNext) {
     Frame([&] {
         devices.touchscreen.TouchDown(3, {150, 50}, 0.0);
         devices.touchscreen.TouchUp(3, {150, 50}, 0.01);
     });
-    EXPECT_EQ(TakeLog(), (EventLog{"Front.Down@0", "Front.Up@0", "Front.Click@0"}));
+    // Held through the frame it happened in, so what reads a button's state each frame sees it.
+    EXPECT_EQ(TakeLog(), (EventLog{"Front.Down@0"}));
+    Frame([&] { devices.touchscreen.TouchDown(4, {20, 80}, 0.1); });
+    EXPECT_EQ(TakeLog(), (EventLog{"Front.Up@0", "Front.Click@0", "Back.Down@0"}));
 }
 
 TEST_F(PointerEvents, ACancelledTouchReleasesWithoutAClick) {

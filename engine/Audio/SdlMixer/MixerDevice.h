@@ -1,16 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Audio/AudioClip.h"
-#include "engine/Audio/ChannelMixer.h"
+
+struct Mix_Chunk;
 
 namespace engine {
 
-// The sound card through SDL's audio device: one mixer channel per playing sound, mixed in
-// floats on SDL's audio thread. Only one device is open per process; the AudioSystem owns it.
+// The sound card through SDL_mixer: one mixer channel per playing sound. Only one device is
+// open per process; the AudioSystem owns it.
 class MixerDevice {
 public:
     // Opens the default output; without one, SDL's dummy driver (mixes into nothing, in real
@@ -24,8 +25,7 @@ public:
     const std::string& DriverName() const { return _driver; }
 
     // Starts the clip on a free channel (adding channels when all are busy), looping forever
-    // when asked. Returns the channel, or -1 when it cannot play. Waits for the samples of a
-    // clip still being made.
+    // when asked. Returns the channel, or -1 when it cannot play.
     int Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop);
     // Stops the channel at once.
     void Halt(int channel);
@@ -33,17 +33,21 @@ public:
     void SetVolume(int channel, float volume);
     // True while the channel has sound left to play.
     bool Playing(int channel) const;
-    // Lets go of the clips of channels that have ended, so their memory can go.
+    // Frees converted clips whose clip is gone (call when nothing plays them any more).
     void ForgetUnusedClips();
 
 private:
-    MixerDevice() = default;
-    bool OpenOutput();
-    static void Mix(void* device, std::uint8_t* stream, int bytes);
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    explicit MixerDevice(std::string driver);
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 
     std::string _driver;
-    std::uint32_t _output = 0;  // SDL audio device id
-    std::unique_ptr<ChannelMixer> _mixer;  // touched by the audio thread only under the device lock
+    std::unordered_map<const AudioClip*, Converted> _chunks;
+    int _channels = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/Audio/SdlMixer/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/Audio/WavEncoder.h"
+#include "engine/Log/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kFrequency = 44100;  // Hz
+constexpr int kBufferFrames = 1024;
+constexpr int kInitialChannels = 16;
+constexpr int kMaximumChannels = 256;
+
+bool s_deviceOpen = false;
+
+bool TryOpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// Opens with the driver forced to `driver` for the duration of the call only.
+bool TryOpenAudioWithDriver(const char* driver) {
+    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
+    SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+    const bool opened = TryOpenAudio();
+    if (saved)
+        SDL_setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    return opened;
+}
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<MixerDevice> MixerDevice::Open() {
+    if (s_deviceOpen) {
+        Log::Warning("audio: the sound device is already in use; this audio system runs without output");
+        return nullptr;
+    }
+    if (!TryOpenAudio()) {
+        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); trying the dummy driver");
+        if (!TryOpenAudioWithDriver("dummy")) {
+            Log::Warning(std::string("audio: the dummy driver failed too (") + SDL_GetError() +
+                         "); running without output");
+            return nullptr;
+        }
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    s_deviceOpen = true;
+    return std::unique_ptr<MixerDevice>(new MixerDevice(driver ? driver : "unknown"));
+}
+
+MixerDevice::MixerDevice(std::string driver) : _driver(std::move(driver)) {
+    _channels = Mix_AllocateChannels(kInitialChannels);
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [key, converted] : _chunks) Mix_FreeChunk(converted.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s_deviceOpen = false;
+}
+
+Mix_Chunk* MixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
+    auto it = _chunks.find(clip.get());
+    if (it != _chunks.end()) {
+        if (it->second.clip.lock() == clip) return it->second.chunk;
+        // A new clip at the address of one that is gone.
+        Mix_FreeChunk(it->second.chunk);
+        _chunks.erase(it);
+    }
+    // The mixer converts a WAV to the device's own format as it loads it.
+    const std::vector<std::uint8_t> wav = WavEncoder::Encode(*clip);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) {
+        Log::Error("audio: cannot convert clip \"" + clip->Name() + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    _chunks[clip.get()] = Converted{clip, chunk};
+    return chunk;
+}
+
+int MixerDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+    if (!clip || clip->Frames() == 0) return -1;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return -1;
+    // Pick the channel first so the sound starts at its own volume.
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 && _channels < kMaximumChannels) {
+        _channels = Mix_AllocateChannels(std::min(_channels * 2, kMaximumChannels));
+        channel = Mix_GroupAvailable(-1);
+    }
+    if (channel < 0) {
+        Log::Warning("audio: no free channel for \"" + clip->Name() + "\"");
+        return -1;
+    }
+    Mix_Volume(channel, MixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        Log::Error("audio: cannot play \"" + clip->Name() + "\": " + Mix_GetError());
+        return -1;
+    }
+    return channel;
+}
+
+void MixerDevice::Halt(int channel) {
+    if (channel >= 0) Mix_HaltChannel(channel);
+}
+
+void MixerDevice::SetVolume(int channel, float volume) {
+    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+}
+
+bool MixerDevice::Playing(int channel) const { return channel >= 0 && Mix_Playing(channel) != 0; }
+
+void MixerDevice::ForgetUnusedClips() {
+    for (auto it = _chunks.begin(); it != _chunks.end();) {
+        if (it->second.clip.expired()) {
+            Mix_FreeChunk(it->second.chunk);
+            it = _chunks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
