@@ -41,7 +41,8 @@ void CameraRig::Place(float deltaTime) {
 
     // 2. Lifted over the character's head while what stands behind it leaves no room on the
     //    arm: at once when it needs more lift, back down smoothly.
-    const float wantedLift = LiftNeeded(rotation);
+    const Lift wanted = LiftNeeded(rotation);
+    const float wantedLift = wanted.degrees;
     if (snapped || returnTime <= 0.0f || wantedLift >= _lift) {
         _lift = wantedLift;
         _liftVelocity = 0.0f;
@@ -59,7 +60,13 @@ void CameraRig::Place(float deltaTime) {
 
     // 4. Pulled in to the first obstacle between the pivot and that point at once; back out
     //    smoothly once it is gone, never into the character.
-    const float reach = length > kShortestArm ? Reach(_pivot, desired, length) : length;
+    float reach = length;
+    if (length > kShortestArm) {
+        if (!wanted.swept || _lift != wantedLift)
+            reach = Reach(_pivot, desired, length);
+        else if (wanted.blocked)
+            reach = wanted.reach;
+    }
     _blocked = reach < length;
     const bool easeOut = !snapped && returnTime > 0.0f && reach > _currentDistance;
     if (easeOut) {
@@ -166,18 +173,19 @@ float CameraRig::ClearOfCharacter(glm::vec3 pivot, glm::vec3 direction, float le
     return high;
 }
 
-float CameraRig::LiftNeeded(glm::quat rotation) const {
+CameraRig::Lift CameraRig::LiftNeeded(glm::quat rotation) const {
     float lift = 0.0f;
     for (; lift < 180.0f; lift += kLiftStep) {
         const glm::quat view = rotation * Mathf::Euler(lift, 0.0f, 0.0f);
         const glm::vec3 arm = view * (shoulderOffset + glm::vec3(0.0f, 0.0f, -distance));
         const float length = glm::length(arm);
-        if (length <= kShortestArm) return lift;
+        if (length <= kShortestArm) return {lift};
         // Straight down is as far as it goes.
-        if ((view * glm::vec3(0.0f, 0.0f, 1.0f)).y < -kSteepestView) return lift;
-        if (Reach(_pivot, _pivot + arm, length) >= ClearOfCharacter(_pivot, arm / length, length)) return lift;
+        if ((view * glm::vec3(0.0f, 0.0f, 1.0f)).y < -kSteepestView) return {lift};
+        const float reach = Reach(_pivot, _pivot + arm, length);
+        if (reach >= ClearOfCharacter(_pivot, arm / length, length)) return {lift, true, reach < length, reach};
     }
-    return lift;
+    return {lift};
 }
 
 float CameraRig::Reach(glm::vec3 pivot, glm::vec3 desired, float length) const {

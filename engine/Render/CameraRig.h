@@ -79,8 +79,15 @@ private:
     // character's capsule (m); 0 without one.
     float ClearOfCharacter(glm::vec3 pivot, glm::vec3 direction, float length) const;
     // How far the view must pitch down, lifting the arm over the character's head, for the
-    // camera to be clear of the character (degrees); 0 when the arm has room as it is.
-    float LiftNeeded(glm::quat rotation) const;
+    // camera to be clear of the character (degrees; 0 when the arm has room as it is). With it,
+    // when the arm was swept at that lift, what the sweep found, so placing need not sweep again.
+    struct Lift {
+        float degrees = 0.0f;
+        bool swept = false;
+        bool blocked = false;  // the sweep met something before the end of the arm
+        float reach = 0.0f;    // how far it got (m)
+    };
+    Lift LiftNeeded(glm::quat rotation) const;
 
     Ref<Transform> _followSeen;     // the target the current driver was made for
     Ref<CameraRigDriver> _driver;   // runs the placement after the target has turned
