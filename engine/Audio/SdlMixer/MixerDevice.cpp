@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "engine/Audio/WavEncoder.h"
@@ -24,7 +25,8 @@ constexpr int kMaximumChannels = 256;
 bool s_deviceOpen = false;
 
 // SDL_mixer and the codecs it links (some sixteen libraries) load when the first device opens,
-// not at every start: a headless run never plays a sound and so never maps them.
+// or on a worker at start (LoadInBackground), not with the program: a headless run never plays
+// a sound and so never maps them.
 struct MixerLibrary {
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
@@ -36,6 +38,7 @@ struct MixerLibrary {
     decltype(&Mix_Volume) Volume = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
+    std::string problem;  // why it did not load; empty once it has
 };
 
 constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
@@ -46,36 +49,33 @@ bool Bind(void* library, const char* name, F& function) {
     return function != nullptr;
 }
 
-// The library's entry points, loaded once (and kept for the process); empty with the reason
-// in `problem` when it cannot be loaded.
-const std::optional<MixerLibrary>& Mixer(std::string* problem = nullptr) {
-    static std::string failure;
-    static const std::optional<MixerLibrary> library = []() -> std::optional<MixerLibrary> {
-        void* handle = dlopen(kMixerLibraryName, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* error = dlerror();
-            failure = error ? error : kMixerLibraryName;
-            return std::nullopt;
-        }
-        MixerLibrary mixer;
-        const bool bound = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) && Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
-                           Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                           Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
-                           Bind(handle, "Mix_GroupAvailable", mixer.GroupAvailable) &&
-                           Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Bind(handle, "Mix_Volume", mixer.Volume) &&
-                           Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Playing", mixer.Playing);
-        if (!bound) {
-            const char* error = dlerror();
-            failure = std::string(kMixerLibraryName) + " lacks " + (error ? error : "an entry point");
-            return std::nullopt;
-        }
+MixerLibrary LoadMixer() {
+    MixerLibrary mixer;
+    void* handle = dlopen(kMixerLibraryName, RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        mixer.problem = error ? error : kMixerLibraryName;
         return mixer;
-    }();
-    if (problem) *problem = failure;
-    return library;
+    }
+    const bool bound = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) && Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
+                       Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+                       Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
+                       Bind(handle, "Mix_GroupAvailable", mixer.GroupAvailable) &&
+                       Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Bind(handle, "Mix_Volume", mixer.Volume) &&
+                       Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Playing", mixer.Playing);
+    if (!bound) {
+        const char* error = dlerror();
+        mixer.problem = std::string(kMixerLibraryName) + " lacks " + (error ? error : "an entry point");
+    }
+    return mixer;
 }
 
-const MixerLibrary& Mix() { return *Mixer(); }
+// Loaded once and kept for the process (never destroyed: a worker may still be loading it
+// while the program exits).
+const MixerLibrary& Mix() {
+    static const MixerLibrary* const library = new MixerLibrary(LoadMixer());
+    return *library;
+}
 
 bool TryOpenAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -103,14 +103,19 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
+void MixerDevice::LoadInBackground() {
+    // The last owner of std::async's state waits for it: the program's exit waits for the load.
+    static std::future<void> loading;
+    if (!loading.valid()) loading = std::async(std::launch::async, [] { Mix(); });
+}
+
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
     if (s_deviceOpen) {
         Log::Warning("audio: the sound device is already in use; this audio system runs without output");
         return nullptr;
     }
-    std::string problem;
-    if (!Mixer(&problem)) {
-        Log::Warning("audio: cannot load the mixer (" + problem + "); running without output");
+    if (!Mix().problem.empty()) {
+        Log::Warning("audio: cannot load the mixer (" + Mix().problem + "); running without output");
         return nullptr;
     }
     if (!TryOpenAudio()) {
