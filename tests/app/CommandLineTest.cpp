@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -176,6 +178,37 @@ TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsReportedAtStartAndTheGameRun
     fs::remove(folder / "save" / "preferences.sqlite-journal");
     engine::Preferences store(folder / "save" / "preferences.sqlite");
     EXPECT_EQ(store.GetString("GameData"), R"({"cupCounter":12})");
+}
+
+// A parent that times the start hears once when the first frame is shown, through the descriptor
+// it names; anything else in the variable changes nothing.
+TEST_F(CommandLineTest, ANamedDescriptorHearsOnceOfTheFirstShownFrame) {
+    const std::string window = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_CACHE_HOME=" +
+                               (folder / "cache").string() + " ";
+    const fs::path notice = folder / "notice.txt";
+    const struct {
+        const char* value;
+        bool told;
+    } cases[] = {{"7", true}, {"", false}, {"seven", false}, {"-1", false}, {"7x", false}, {"99", false}};
+    for (const auto& c : cases) {
+        fs::remove(notice);
+        const std::string command = window + "KORVELL_FIRST_FRAME_FD=" + c.value + " " + KORVELL_EXECUTABLE +
+                                    " --frames 3 --data-dir " + (folder / "save").string() + " 7>" +
+                                    notice.string() + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        if (c.told && WIFEXITED(status) && WEXITSTATUS(status) != 0) GTEST_SKIP() << "no offscreen GL context here";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.value;
+        std::ifstream in(notice);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!c.told) {
+            EXPECT_EQ(text, "") << c.value;
+            continue;
+        }
+        // One line: the CPU microseconds used up to the frame.
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+        EXPECT_GT(std::stoll(text), 0) << text;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <SDL_syswm.h>
 
 #include "engine/Log/Log.h"
+#include "engine/Platform/FirstFrameNotice.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Platform/X11/X11WindowWatch.h"
 
@@ -107,6 +108,11 @@ void Window::SwapBuffers() {
     }
     _frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    // A parent timing the start hears of the first frame once its pixels are done, not queued.
+    if (FirstFrameNotice::Pending()) {
+        glClientWaitSync(static_cast<GLsync>(_frameFence), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        FirstFrameNotice::Send();
+    }
 }
 
 void Window::WaitForGpu() { glFinish(); }
