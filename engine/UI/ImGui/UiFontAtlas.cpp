@@ -1,5 +1,8 @@
 #include "engine/UI/ImGui/UiFontAtlas.h"
 
+#include <dlfcn.h>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +15,7 @@
 
 #include <imgui.h>
 #include <imgui_internal.h>
+#include <stb/stb_truetype.h>
 
 #include "engine/Log/Log.h"
 #include "engine/Platform/CachePath.h"
@@ -61,9 +65,22 @@ void AppendValue(std::string& bytes, const T& value) {
     Append(bytes, &value, sizeof value);
 }
 
+// ImGui rasterises with the system's shared stb_truetype, which an upgrade may change under the
+// game: its file's path, size and time stand for its version.
+std::string RasteriserIdentity() {
+    Dl_info info{};
+    struct stat status {};
+    if (!dladdr(reinterpret_cast<void*>(&stbtt_InitFont), &info) || !info.dli_fname ||
+        ::stat(info.dli_fname, &status) != 0)
+        return "unknown";
+    return std::string(info.dli_fname) + ":" + std::to_string(status.st_size) + ":" +
+           std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+}
+
 // Everything the bake depends on, in one hash.
 std::uint64_t Key(const ImFontAtlas& atlas) {
     std::string inputs(kFormat);
+    inputs += RasteriserIdentity();
     inputs += IMGUI_VERSION;
     AppendValue(inputs, IMGUI_VERSION_NUM);
     AppendValue(inputs, atlas.Flags);

@@ -9,7 +9,8 @@ namespace engine {
 // The UI's font: DejaVu Sans baked at 40 px with Latin-1, Latin Extended-A (Turkish), Cyrillic
 // and general punctuation, or ImGui's own font (ASCII) when the file is missing. Baking with
 // stb_truetype is a good part of a start, so the baked atlas is kept in a cache folder, named by
-// everything that decides it (the font's bytes, size, oversampling, ranges, ImGui's version). An
+// everything that decides it (the font's bytes, size, oversampling, ranges, the versions of ImGui
+// and of the rasteriser). An
 // entry that is damaged or does not fit is ignored, and the atlas is baked and stored again.
 namespace UiFontAtlas {
 
