@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Ads/AdsSettingsJson.h"
+#include "engine/Audio/SdlMixer/MixerDevice.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/MainLoop.h"
 #include "engine/Log/Log.h"
@@ -79,8 +80,12 @@ int Run(const Options& options) {
     std::unique_ptr<engine::SdlRuntime> platform;
     std::unique_ptr<engine::Window> window;
     if (!options.headless) {
+        // The scene's data is parsed on a worker while the window and its driver load, and the
+        // mixer's libraries while the engine is set up.
+        SceneData::PrefetchAll();
         platform = std::make_unique<engine::SdlRuntime>();
         window = engine::Window::Open(engine::WindowSettings{});
+        engine::MixerDevice::LoadInBackground();
     }
 
     {

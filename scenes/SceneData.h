@@ -21,6 +21,12 @@ void SetDirectory(std::filesystem::path directory);
 // Parses data/<relativePath>; throws std::runtime_error naming the file on failure.
 nlohmann::json Load(const std::string& relativePath);
 
+// Starts reading and parsing the .json files below the data folder on a worker thread, so the
+// start can open its window meanwhile. The next Load (or LoadCached) of such a file takes the
+// worker's document, waiting for it if need be; a file the worker could not read is read again
+// by that Load, which reports the error as always.
+void PrefetchAll();
+
 // Like Load, but each file is read once per data folder; builders that read the same file for
 // every entry use it.
 const nlohmann::json& LoadCached(const std::string& relativePath);

@@ -38,7 +38,8 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::size_t
 }
 
 bool AudioClip::Ready() const {
-    return !_pending.valid() || _pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // Samples made on first read (deferred) need no waiting on anyone either.
+    return !_pending.valid() || _pending.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 std::vector<std::int16_t> AudioClip::ToInt16() const {

@@ -33,7 +33,7 @@ public:
     std::size_t Frames() const { return _frames; }
     // Duration (s).
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(_sampleRate); }
-    // False while the samples are still being made; Samples() would wait for them.
+    // False while the samples are still being made on a worker; Samples() would wait for them.
     bool Ready() const;
     // Interleaved float samples, Frames() * Channels() of them; waits for samples still being made.
     const std::vector<float>& Samples() const { return _pending.valid() ? _pending.get() : _samples; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <stdexcept>
 
@@ -133,8 +134,13 @@ std::size_t Frames(const SynthRecipe& recipe) {
 }
 
 std::shared_ptr<const AudioClip> RenderSilent(const SynthRecipe& recipe) {
-    std::vector<float> samples(Frames(recipe) * static_cast<std::size_t>(recipe.channels), 0.0f);
-    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, std::move(samples));
+    // The zeros are made only when someone reads them: a headless run never does, and the
+    // music alone is megabytes of them.
+    const std::size_t frames = Frames(recipe);
+    const std::size_t count = frames * static_cast<std::size_t>(recipe.channels);
+    std::shared_future<std::vector<float>> samples =
+        std::async(std::launch::deferred, [count] { return std::vector<float>(count, 0.0f); }).share();
+    return std::make_shared<const AudioClip>(recipe.name, recipe.sampleRate, recipe.channels, frames, std::move(samples));
 }
 
 std::vector<float> RenderSamples(const SynthRecipe& recipe) {

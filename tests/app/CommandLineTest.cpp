@@ -24,8 +24,10 @@ struct Outcome {
     std::string output;  // standard output and error together
 };
 
-Outcome RunKorvell(const std::string& arguments) {
-    const std::string command = std::string(KORVELL_EXECUTABLE) + " " + arguments + " 2>&1";
+// `environment`: variables set for the game alone ("NAME=value ...").
+Outcome RunKorvell(const std::string& arguments, const std::string& environment = "") {
+    const std::string command =
+        (environment.empty() ? "" : "env " + environment + " ") + KORVELL_EXECUTABLE + " " + arguments + " 2>&1";
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -113,6 +115,38 @@ TEST_F(CommandLineTest, AnErrorInSceneDataNamesTheFileAndExitsWithOne) {
         EXPECT_EQ(last.rfind("korvell: ", 0), 0u) << outcome.output;
         EXPECT_NE(last.find(fs::path(c.file).filename().string()), std::string::npos) << outcome.output;
         EXPECT_EQ(outcome.output.find("bad_function_call"), std::string::npos) << outcome.output;
+    }
+}
+
+// The last line the game printed: its error, when it stopped on one.
+std::string LastMessage(const std::string& output) {
+    const std::size_t at = output.rfind("korvell: ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+TEST_F(CommandLineTest, AnErrorInSceneDataIsReportedTheSameWithAWindowAsWithout) {
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+    if (RunKorvell("--frames 1 --data-dir " + (folder / "save").string(), offscreen).exitCode != 0)
+        GTEST_SKIP() << "no offscreen window here";
+    const struct {
+        const char* file;
+        const char* text;
+    } cases[] = {
+        {"ui/Hud.json", R"({"kind": "canvas", )"},                   // not JSON
+        {"sounds.json", R"({"music": {"changeMusicSpeed": 0}})"},   // JSON, wrong content
+        {"scenes/Gameplay.json", R"({"gameManager":{"cupCountr":5}})"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "data");
+        const std::string data = SceneDataWith(c.file, c.text);
+        const Outcome headless = RunKorvell(Headless(2) + data);
+        fs::remove_all(folder / "save");
+        const Outcome windowed = RunKorvell("--frames 2 --data-dir " + (folder / "save").string() + data, offscreen);
+        EXPECT_EQ(headless.exitCode, 1) << c.file << ": " << headless.output;
+        EXPECT_EQ(windowed.exitCode, 1) << c.file << ": " << windowed.output;
+        EXPECT_NE(LastMessage(headless.output).find(fs::path(c.file).filename().string()), std::string::npos)
+            << headless.output;
+        EXPECT_EQ(LastMessage(windowed.output), LastMessage(headless.output)) << c.file;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "engine/Audio/WavEncoder.h"
@@ -22,9 +24,62 @@ constexpr int kMaximumChannels = 256;
 
 bool s_deviceOpen = false;
 
+// SDL_mixer and the codecs it links (some sixteen libraries) load when the first device opens,
+// or on a worker at start (LoadInBackground), not with the program: a headless run never plays
+// a sound and so never maps them.
+struct MixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    std::string problem;  // why it did not load; empty once it has
+};
+
+constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
+
+template <class F>
+bool Bind(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
+}
+
+MixerLibrary LoadMixer() {
+    MixerLibrary mixer;
+    void* handle = dlopen(kMixerLibraryName, RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        mixer.problem = error ? error : kMixerLibraryName;
+        return mixer;
+    }
+    const bool bound = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) && Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
+                       Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+                       Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
+                       Bind(handle, "Mix_GroupAvailable", mixer.GroupAvailable) &&
+                       Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Bind(handle, "Mix_Volume", mixer.Volume) &&
+                       Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Playing", mixer.Playing);
+    if (!bound) {
+        const char* error = dlerror();
+        mixer.problem = std::string(kMixerLibraryName) + " lacks " + (error ? error : "an entry point");
+    }
+    return mixer;
+}
+
+// Loaded once and kept for the process (never destroyed: a worker may still be loading it
+// while the program exits).
+const MixerLibrary& Mix() {
+    static const MixerLibrary* const library = new MixerLibrary(LoadMixer());
+    return *library;
+}
+
 bool TryOpenAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -48,9 +103,19 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
+void MixerDevice::LoadInBackground() {
+    // The last owner of std::async's state waits for it: the program's exit waits for the load.
+    static std::future<void> loading;
+    if (!loading.valid()) loading = std::async(std::launch::async, [] { Mix(); });
+}
+
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
     if (s_deviceOpen) {
         Log::Warning("audio: the sound device is already in use; this audio system runs without output");
+        return nullptr;
+    }
+    if (!Mix().problem.empty()) {
+        Log::Warning("audio: cannot load the mixer (" + Mix().problem + "); running without output");
         return nullptr;
     }
     if (!TryOpenAudio()) {
@@ -67,13 +132,13 @@ std::unique_ptr<MixerDevice> MixerDevice::Open() {
 }
 
 MixerDevice::MixerDevice(std::string driver) : _driver(std::move(driver)) {
-    _channels = Mix_AllocateChannels(kInitialChannels);
+    _channels = Mix().AllocateChannels(kInitialChannels);
 }
 
 MixerDevice::~MixerDevice() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, converted] : _chunks) Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+    Mix().HaltChannel(-1);
+    for (auto& [key, converted] : _chunks) Mix().FreeChunk(converted.chunk);
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s_deviceOpen = false;
 }
@@ -83,12 +148,12 @@ Mix_Chunk* MixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     if (it != _chunks.end()) {
         if (it->second.clip.lock() == clip) return it->second.chunk;
         // A new clip at the address of one that is gone.
-        Mix_FreeChunk(it->second.chunk);
+        Mix().FreeChunk(it->second.chunk);
         _chunks.erase(it);
     }
     // The mixer converts a WAV to the device's own format as it loads it.
     const std::vector<std::uint8_t> wav = WavEncoder::Encode(*clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
         Log::Error("audio: cannot convert clip \"" + clip->Name() + "\": " + Mix_GetError());
         return nullptr;
@@ -102,17 +167,17 @@ int MixerDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;
     // Pick the channel first so the sound starts at its own volume.
-    int channel = Mix_GroupAvailable(-1);
+    int channel = Mix().GroupAvailable(-1);
     if (channel < 0 && _channels < kMaximumChannels) {
-        _channels = Mix_AllocateChannels(std::min(_channels * 2, kMaximumChannels));
-        channel = Mix_GroupAvailable(-1);
+        _channels = Mix().AllocateChannels(std::min(_channels * 2, kMaximumChannels));
+        channel = Mix().GroupAvailable(-1);
     }
     if (channel < 0) {
         Log::Warning("audio: no free channel for \"" + clip->Name() + "\"");
         return -1;
     }
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    Mix().Volume(channel, MixerVolume(volume));
+    if (Mix().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
         Log::Error("audio: cannot play \"" + clip->Name() + "\": " + Mix_GetError());
         return -1;
     }
@@ -120,19 +185,19 @@ int MixerDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume
 }
 
 void MixerDevice::Halt(int channel) {
-    if (channel >= 0) Mix_HaltChannel(channel);
+    if (channel >= 0) Mix().HaltChannel(channel);
 }
 
 void MixerDevice::SetVolume(int channel, float volume) {
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (channel >= 0) Mix().Volume(channel, MixerVolume(volume));
 }
 
-bool MixerDevice::Playing(int channel) const { return channel >= 0 && Mix_Playing(channel) != 0; }
+bool MixerDevice::Playing(int channel) const { return channel >= 0 && Mix().Playing(channel) != 0; }
 
 void MixerDevice::ForgetUnusedClips() {
     for (auto it = _chunks.begin(); it != _chunks.end();) {
         if (it->second.clip.expired()) {
-            Mix_FreeChunk(it->second.chunk);
+            Mix().FreeChunk(it->second.chunk);
             it = _chunks.erase(it);
         } else {
             ++it;

@@ -17,6 +17,8 @@ public:
     // Opens the default output; without one, SDL's dummy driver (mixes into nothing, in real
     // time). Returns nullptr when neither opens or another device is already open.
     static std::unique_ptr<MixerDevice> Open();
+    // Starts loading the mixer library on a worker, so that a later Open finds it loaded.
+    static void LoadInBackground();
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

@@ -175,6 +175,9 @@ void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView&
 }
 
 void GlSceneRenderer::PrepareOverlay(int width, int height) {
+    // A deferring driver (the software one) rasterises on its own threads only what has been
+    // flushed: handing it the 3D pass now lets it fill those pixels while the overlay is queued.
+    glFlush();
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);

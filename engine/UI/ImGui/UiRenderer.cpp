@@ -1,6 +1,7 @@
 #include "engine/UI/ImGui/UiRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -12,12 +13,14 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/CachePath.h"
 #include "engine/Platform/Screen.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasWalker.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/ImGui/UiDrawList.h"
+#include "engine/UI/ImGui/UiFontAtlas.h"
 
 #ifndef KORVELL_FONT_FILE
 #define KORVELL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -27,29 +30,12 @@ namespace engine {
 
 namespace {
 
-// Big enough that large HUD numbers stay sharp when scaled down to smaller labels.
-constexpr float kBakedFontSize = 40.0f;
-
-// Latin-1, Latin Extended-A (Turkish), Cyrillic with its supplement, general punctuation.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0};
-
 ImFontAtlas& SharedAtlas() {
     static ImFontAtlas atlas;
     static const bool built = [] {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        config.OversampleV = 1;
-        ImFont* font = nullptr;
-        std::error_code error;
-        if (std::filesystem::exists(KORVELL_FONT_FILE, error))
-            font = atlas.AddFontFromFileTTF(KORVELL_FONT_FILE, kBakedFontSize, &config, kGlyphRanges);
-        if (!font) {
-            Log::Warning(std::string("UI font not found at ") + KORVELL_FONT_FILE + "; only ASCII will show");
-            ImFontConfig fallback;
-            fallback.SizePixels = kBakedFontSize;
-            atlas.AddFontDefault(&fallback);
-        }
-        return atlas.Build();
+        const std::filesystem::path& cache = CachePath::Directory();
+        return UiFontAtlas::Build(atlas, KORVELL_FONT_FILE, cache.empty() ? cache : cache / "fonts") !=
+               UiFontAtlas::Source::Failed;
     }();
     (void)built;
     return atlas;
@@ -171,15 +157,51 @@ void UiRenderer::Submit() {
             Log::Error("UI: the GL backend could not start; the UI will not be drawn");
             return;
         }
-        ImGui_ImplOpenGL3_NewFrame();  // makes the shaders and the font texture
-        // The texture has the font now; the atlas's own pixels (5 MB) would only sit in memory.
-        // Another renderer that needs them bakes them again.
-        ImGui::GetIO().Fonts->ClearTexData();
+        MakeDeviceObjects();
     }
     if (!_glReady) return;
     // A frame built before the font texture existed would draw without it: build it again.
     if (_builtWithoutTexture && _lastScene) BuildFrame(*_lastScene, _stats.frame);
     if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid) ImGui_ImplOpenGL3_RenderDrawData(data);
+}
+
+// The backend would upload the font as RGBA, white with the glyphs' alpha: four times the bytes
+// and a conversion first. It makes its shaders and buffers with a one-pixel stand-in atlas, and
+// the font goes up as one channel that the sampler reads as that same white with that alpha.
+void UiRenderer::MakeDeviceObjects() {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas* atlas = io.Fonts;
+    {
+        ImFontAtlas standIn;
+        standIn.TexWidth = standIn.TexHeight = 1;
+        standIn.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+        *standIn.TexPixelsRGBA32 = 0xFFFFFFFFu;
+        io.Fonts = &standIn;
+        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        io.Fonts = atlas;
+    }
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+    GLint lastTexture = 0, lastAlignment = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &lastAlignment);
+    glGenTextures(1, &_fontTexture);
+    glBindTexture(GL_TEXTURE_2D, _fontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint whiteWithAlpha[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, lastAlignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(lastTexture));
+    atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_fontTexture)));
+    // The texture has the font now; the atlas's own pixels (1 MB) would only sit in memory.
+    // Another renderer that needs them makes them again.
+    atlas->ClearTexData();
 }
 
 void UiRenderer::ShutdownGraphics() {
@@ -190,6 +212,8 @@ void UiRenderer::ShutdownGraphics() {
     ImGui::SetCurrentContext(_context);
     if (SDL_GL_GetCurrentContext()) {
         ImGui_ImplOpenGL3_Shutdown();
+        glDeleteTextures(1, &_fontTexture);
+        ImGui::GetIO().Fonts->SetTexID(nullptr);
     } else {
         // The GL context went first and took the GL objects with it; only detach the backend
         // (its small state leaks) so that a later start is allowed.
@@ -198,6 +222,7 @@ void UiRenderer::ShutdownGraphics() {
         io.BackendRendererName = nullptr;
         io.Fonts->SetTexID(nullptr);
     }
+    _fontTexture = 0;
     ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
 }
 
@@ -205,6 +230,6 @@ bool UiRenderer::HasGlyph(char32_t character) {
     return character <= IM_UNICODE_CODEPOINT_MAX && SharedFont().FindGlyphNoFallback(static_cast<ImWchar>(character));
 }
 
-float UiRenderer::BakedFontSize() { return kBakedFontSize; }
+float UiRenderer::BakedFontSize() { return UiFontAtlas::BakedSize(); }
 
 }  // namespace engine

@@ -11,8 +11,8 @@ class Scene;
 // Draws the canvases with Dear ImGui in a context of its own. Building the frame's draw lists
 // needs no GL, so headless runs and tests still lay out, draw and count; only Submit needs a
 // current GL 3.3 context, and the GL backend starts on the first Submit that finds one.
-// The font (DejaVu Sans, with Latin-1, Latin Extended-A, Cyrillic and general punctuation)
-// is baked once per process and shared by every renderer.
+// The font (see UiFontAtlas) is made once per process, baked or read from the cache folder, and
+// shared by every renderer.
 class UiRenderer {
 public:
     UiRenderer();
@@ -38,11 +38,13 @@ public:
 
 private:
     void MakeContext();
+    void MakeDeviceObjects();
 
     ImGuiContext* _context = nullptr;  // none until the first frame is built or submitted
     UiFrameStats _stats;
     std::vector<float> _depths;  // depth-buffer values of this frame's world-space canvases, in draw order
     const Scene* _lastScene = nullptr;
+    unsigned _fontTexture = 0;  // GL name of the font texture; 0 until the backend starts
     bool _glReady = false;
     bool _glFailed = false;
     bool _builtWithoutTexture = false;

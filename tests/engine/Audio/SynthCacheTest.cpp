@@ -105,6 +105,8 @@ TEST(SynthSilentTest, ASilentClipHasTheLengthNameAndLayoutOfTheRenderedOne) {
     EXPECT_EQ(silent->Name(), rendered->Name());
     EXPECT_EQ(silent->Channels(), 2);
     EXPECT_EQ(silent->Frames(), rendered->Frames());
+    EXPECT_TRUE(silent->Ready());
+    ASSERT_EQ(silent->Samples().size(), rendered->Samples().size());
     for (float s : silent->Samples()) ASSERT_EQ(s, 0.0f);
 }
 
