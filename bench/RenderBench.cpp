@@ -117,11 +117,14 @@ enum class Panels {
 void CloseStartPanels(Engine& engine) {
     for (DailyReward* reward : engine.scene().FindObjectsOfType<DailyReward>()) reward->Claim();
     engine.Step(1.0f / 60.0f);
-    for (ControlTutorial* tutorial : engine.scene().FindObjectsOfType<ControlTutorial>())
+    for (ControlTutorial* tutorial : engine.scene().FindObjectsOfType<ControlTutorial>()) {
+        // It opens a moment after the reward is claimed.
+        for (int i = 0; i < 120 && !tutorial->_tutorialPanel->ActiveInHierarchy(); ++i) engine.Step(1.0f / 60.0f);
         for (int page = 0; page < 10 && tutorial->_tutorialPanel->ActiveInHierarchy(); ++page) {
             tutorial->_nextButton->onClick.Raise();
             engine.Step(1.0f / 60.0f);
         }
+    }
     for (int i = 0; i < 300; ++i) engine.Step(1.0f / 60.0f);  // past the first toasts
 }
 
