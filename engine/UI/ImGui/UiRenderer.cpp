@@ -61,10 +61,6 @@ void DepthTestOff(const ImDrawList*, const ImDrawCmd*) {
     glDepthRange(0.0, 1.0);
 }
 
-// The software driver's threads draw only what has been flushed: handing them the world labels
-// lets them draw those while the screen canvases are queued.
-void HandOver(const ImDrawList*, const ImDrawCmd*) { glFlush(); }
-
 // Graphics on a live selectable's object take its tint (pressed, not interactable).
 glm::vec4 TintFor(const UiElement& element) {
     if (!dynamic_cast<const Graphic*>(&element)) return glm::vec4(1.0f);
@@ -148,7 +144,6 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
         draw(*world[i].canvas);
         if (tested) drawList.AddCallback(DepthTestOff, nullptr);
     }
-    if (!world.empty()) drawList.AddCallback(HandOver, nullptr);
     for (const Canvas* canvas : screen) draw(*canvas);
     ImGui::Render();
     _lastScene = &scene;
