@@ -20,6 +20,8 @@ struct OutlineCase {
     glm::vec4 outline;    // its colour
     TextAnchor alignment;
     const char* text;
+    int texts = 1;                 // drawn one after another, each `apart` further on
+    glm::vec2 apart{0.0f, -40.0f};
 };
 
 void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
@@ -66,17 +68,20 @@ TEST_P(TextOutline, LooksLikeEightMovedCopiesOfTheTextUnderIt) {
     const OutlineCase& c = GetParam();
     const glm::vec4 fill{1.0f, 0.9f, 0.2f, 1.0f};
     Canvas& outlined = AddCanvas();
-    Text& text = AddText(outlined, {0.0f, 0.0f}, fill);
-    text.outlineWidth = c.width;
-    text.outlineColor = c.outline;
     Canvas& copies = AddCanvas();
-    const float w = c.width;
-    for (const glm::vec2 d : {glm::vec2(-w, 0), glm::vec2(w, 0), glm::vec2(0, -w), glm::vec2(0, w), glm::vec2(-w, -w),
-                              glm::vec2(w, w), glm::vec2(-w, w), glm::vec2(w, -w)})
-        AddText(copies, d, c.outline);
-    AddText(copies, {0.0f, 0.0f}, fill);
     Canvas& plain = AddCanvas();
-    AddText(plain, {0.0f, 0.0f}, fill);
+    const float w = c.width;
+    for (int t = 0; t < c.texts; ++t) {
+        const glm::vec2 at = c.apart * static_cast<float>(t);
+        Text& text = AddText(outlined, at, fill);
+        text.outlineWidth = c.width;
+        text.outlineColor = c.outline;
+        for (const glm::vec2 d : {glm::vec2(-w, 0), glm::vec2(w, 0), glm::vec2(0, -w), glm::vec2(0, w),
+                                  glm::vec2(-w, -w), glm::vec2(w, w), glm::vec2(-w, w), glm::vec2(w, -w)})
+            AddText(copies, at + d, c.outline);
+        AddText(copies, at, fill);
+        AddText(plain, at, fill);
+    }
 
     const std::vector<std::uint8_t> expected = FrameOf(copies);
     const std::vector<std::uint8_t> actual = FrameOf(outlined);
@@ -106,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{"Wide", 4.0f, {0.0f, 0.0f, 0.0f, 1.0f}, TextAnchor::LowerRight, "Wg"},
                       OutlineCase{"HalfSeeThrough", 2.5f, {0.0f, 0.2f, 0.0f, 0.5f}, TextAnchor::UpperCenter, "Boss"},
                       OutlineCase{"TwoLines", 2.0f, {0.0f, 0.0f, 0.0f, 1.0f}, TextAnchor::MiddleLeft,
-                                  "Follow the line to the training ground"}),
+                                  "Follow the line to the training ground"},
+                      // Texts one under the other, apart and overlapping: each outline stays under
+                      // every earlier text it reaches.
+                      OutlineCase{"ThreeApart", 2.0f, {0.0f, 0.0f, 0.0f, 1.0f}, TextAnchor::UpperLeft, "FORCE 880", 3,
+                                  {0.0f, -45.0f}},
+                      OutlineCase{"ThreeOverlapping", 3.0f, {0.2f, 0.0f, 0.0f, 1.0f}, TextAnchor::UpperLeft, "Wg 8",
+                                  3, {9.0f, -14.0f}}),
     [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
