@@ -146,18 +146,20 @@ std::string& Current() {
 
 // A world file: {"objects": [...]}.
 struct WorldFileDef {
-    std::vector<nlohmann::json> objects;
+    const nlohmann::json* objects = nullptr;  // in the document
 };
 
 // The file's objects, each marked with the file so errors in it name the file.
 std::vector<nlohmann::json> WorldFileObjects(const std::string& relativePath) {
-    static const auto fields = FieldTable<WorldFileDef>().Required("objects", &WorldFileDef::objects);
-    const nlohmann::json document = Load(relativePath);
+    static const auto fields = FieldTable<WorldFileDef>().Required("objects", &WorldFileDef::objects, Data::ListIn);
+    nlohmann::json document = Load(relativePath);
     FileScope scope(relativePath);
-    WorldFileDef def = fields.Read(document);
-    for (nlohmann::json& object : def.objects)
+    fields.Read(document);
+    // Moved out of the document, which goes with this call.
+    auto& objects = document.at("objects").get_ref<nlohmann::json::array_t&>();
+    for (nlohmann::json& object : objects)
         if (object.is_object()) object["_file"] = relativePath;
-    return def.objects;
+    return std::move(objects);
 }
 
 }  // namespace
