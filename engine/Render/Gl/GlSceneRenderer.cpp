@@ -13,6 +13,19 @@
 
 namespace engine {
 
+namespace {
+
+// Contact shadows and rings lie on other surfaces and are pulled towards the eye by the same
+// polygon offset. The software driver builds triangle set-up code for each offset (and each set of
+// fragment inputs) it meets, so one offset with the same inputs costs one build at start.
+constexpr float kOnSurfaceOffsetFactor = -1.0f;
+constexpr float kOnSurfaceOffsetUnits = -2.0f;
+// Rings need twice the shadows' offset units not to flicker into the flat tops they lie on: the
+// rest is added in their vertex shader, as the window depth of two units of a 24-bit depth buffer.
+constexpr float kRingDepthLift = -4.0f / 16777215.0f;
+
+}  // namespace
+
 GlSceneRenderer::GlSceneRenderer()
     : _meshes(std::make_unique<GlMeshLibrary>()),
       _shadow(std::make_unique<GlShader>(ShaderSources::kShadowVertex, ShaderSources::kShadowFragment)) {
@@ -68,7 +81,7 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -2.0f);
+        glPolygonOffset(kOnSurfaceOffsetFactor, kOnSurfaceOffsetUnits);
         shadow.Use();
         SetShadowUniforms(shadow, view, settings);
         DrawBatches(list.Shadows(), nullptr, stats);
@@ -125,11 +138,15 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const S
         const bool lift = programs && batch.mesh == PrimitiveMesh::Ring;
         if (lift) {
             glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(-1.0f, -4.0f);
+            glPolygonOffset(kOnSurfaceOffsetFactor, kOnSurfaceOffsetUnits);
+            glUniform1f(current->Uniform("uDepthLift"), kRingDepthLift);
         }
         stats.triangles += _meshes->Draw(batch.mesh, batch.detail, batch.first, batch.count);
         ++stats.drawCalls;
-        if (lift) glDisable(GL_POLYGON_OFFSET_FILL);
+        if (lift) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glUniform1f(current->Uniform("uDepthLift"), 0.0f);
+        }
     }
 }
 
@@ -152,6 +169,7 @@ void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView&
                                         const RenderSettings& settings) {
     glUniformMatrix4fv(shader.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform3fv(shader.Uniform("uShadowDirection"), 1, glm::value_ptr(view.shadowDirection));
+    glUniform3f(shader.Uniform("uShadowColor"), 0.0f, 0.0f, 0.0f);  // black
     glUniform3fv(shader.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
     glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
 }

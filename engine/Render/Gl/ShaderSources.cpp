@@ -24,14 +24,16 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform float uDepthLift;  // added to the window depth
 out vec3 vWorld;
-// What is the same at every corner of a face needs no blending across it.
+// What is the same at every corner of a face needs no blending across it. Lit at the corners, the
+// fragment inputs are those of the shadows, so the driver's triangle set-up for one serves both.
 #ifdef LIGHT_AT_CORNERS
-flat out vec3 vLight;
+flat out vec4 vShade;  // the colour lit
 #else
 out vec3 vNormal;
-#endif
 flat out vec4 vColor;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // The cofactor matrix is the normal matrix up to scale, and costs no inverse per vertex.
@@ -41,36 +43,37 @@ void main() {
     vec3 normal = cofactor * aNormal * handedness;
     vWorld = world.xyz;
 #ifdef LIGHT_AT_CORNERS
-    vLight = LightOn(normalize(normal));
+    vShade = vec4(aColor.rgb * LightOn(normalize(normal)), aColor.a);
 #else
     vNormal = normal;
-#endif
     vColor = aColor;
+#endif
     gl_Position = uViewProjection * world;
+    gl_Position.z += 2.0 * uDepthLift * gl_Position.w;
 }
 )";
 
 const char* const kLitFragmentBody = R"(
 in vec3 vWorld;
 #ifdef LIGHT_AT_CORNERS
-flat in vec3 vLight;
+flat in vec4 vShade;
 #else
 in vec3 vNormal;
-#endif
 flat in vec4 vColor;
+#endif
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;  // start, end, on (0 or 1)
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
 #ifdef LIGHT_AT_CORNERS
-    vec3 light = vLight;
+    vec4 shade = vShade;
 #else
-    vec3 light = LightOn(normalize(vNormal));
+    vec4 shade = vec4(vColor.rgb * LightOn(normalize(vNormal)), vColor.a);
 #endif
     float distanceToEye = distance(vWorld, uCameraPosition);
     float fog = uFog.z * clamp((distanceToEye - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    oColor = vec4(mix(vColor.rgb * light, uFogColor, fog), vColor.a);
+    oColor = vec4(mix(shade.rgb, uFogColor, fog), shade.a);
 }
 )";
 
@@ -96,8 +99,11 @@ layout(location = 2) in mat4 aModel;
 layout(location = 7) in vec4 aShadow;  // ground height, opacity
 uniform mat4 uViewProjection;
 uniform vec3 uShadowDirection;  // unit, pointing down
+// A uniform, not a constant: the compiler would drop constant inputs from the fragment stage, and
+// its inputs would no longer be those of the surfaces lit at the corners.
+uniform vec3 uShadowColor;
 out vec3 vWorld;
-out float vOpacity;
+flat out vec4 vShade;  // the colour at the caster's opacity
 void main() {
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
     float ground = aShadow.x;
@@ -105,20 +111,20 @@ void main() {
     vec3 onGround = world + uShadowDirection / -uShadowDirection.y * max(world.y - ground, 0.0);
     onGround.y = ground + 0.02;
     vWorld = onGround;
-    vOpacity = aShadow.y;
+    vShade = vec4(uShadowColor, aShadow.y);
     gl_Position = uViewProjection * vec4(onGround, 1.0);
 }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
 in vec3 vWorld;
-in float vOpacity;
+flat in vec4 vShade;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
 out vec4 oColor;
 void main() {
     float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    oColor = vec4(0.0, 0.0, 0.0, vOpacity * (1.0 - fog));
+    oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog));
 }
 )";
 
@@ -127,10 +133,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform float uDepthLift;
 out vec4 vColor;
 void main() {
     vColor = aColor;
     gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    gl_Position.z += 2.0 * uDepthLift * gl_Position.w;
 }
 )";
 
@@ -141,9 +149,9 @@ void main() { oColor = vColor; }
 )";
 
 const char* const kFlatShadowFragment = R"(#version 330 core
-in float vOpacity;
+flat in vec4 vShade;
 out vec4 oColor;
-void main() { oColor = vec4(0.0, 0.0, 0.0, vOpacity); }
+void main() { oColor = vShade; }
 )";
 
 }  // namespace engine::ShaderSources

@@ -7,6 +7,9 @@ namespace engine::ShaderSources {
 // Most directional lights one frame uses.
 inline constexpr int kMaxLights = 4;
 
+// The surface vertex shaders take `uDepthLift`, added to the window depth (for surfaces that lie
+// on others and must stay in front of them).
+//
 // Lit surfaces: Lambert from `lightCount` directional lights (0..kMaxLights), plus ambient and
 // linear fog. The count is built in, since a loop of unknown length costs a software rasteriser
 // dearly on every pixel. With `lightAtCorners` the light is worked out at the corners and

@@ -81,8 +81,11 @@ glm::vec2 BlockSize(const std::vector<TextLine>& lines, float size) {
 
 }  // namespace
 
-UiDrawList::UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats)
-    : _list(list), _font(font), _screenHeight(screenHeight), _stats(stats) {}
+UiDrawList::UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats,
+                       std::vector<UiOutlineVertex>* outlines)
+    : _list(list), _font(font), _screenHeight(screenHeight), _stats(stats), _outlines(outlines) {}
+
+UiDrawList::~UiDrawList() { Flush(); }
 
 void UiDrawList::FillRect(const Rect& rect, glm::vec4 color, float rounding) {
     const Rect r = Normalized(rect);
@@ -259,14 +262,79 @@ void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& s
             lineTop -= size;
         }
     };
-    if (style.outlineWidth > 0.0f && style.outlineColor.w > 0.0f) {
+    const ImU32 outline = Color(style.outlineColor);
+    if (style.outlineWidth > 0.0f && (outline & IM_COL32_A_MASK) != 0 && _outlines) {
+        _list.AddCallback(BeginOutlines, nullptr);
+        float lineTop = top;
+        for (const TextLine& line : lines) {
+            const float x = r.x + (r.width - line.width) * 0.5f * static_cast<float>(column);
+            if (line.end > line.begin)
+                AddOutlinedLine(line.begin, line.end, size, ToImGui({x, lineTop}), style.outlineWidth, outline);
+            lineTop -= size;
+        }
+        _list.AddCallback(EndOutlines, nullptr);
+    } else if (style.outlineWidth > 0.0f && style.outlineColor.w > 0.0f) {
         const float w = style.outlineWidth;
-        const ImU32 outline = Color(style.outlineColor);
         for (glm::vec2 d : {glm::vec2(-w, 0), glm::vec2(w, 0), glm::vec2(0, -w), glm::vec2(0, w), glm::vec2(-w, -w),
                             glm::vec2(w, w), glm::vec2(-w, w), glm::vec2(w, -w)})
             drawPass(d, outline);
     }
     drawPass(glm::vec2(0.0f), Color(style.color));
+}
+
+// The outline is the text drawn eight times in the outline colour, moved `width` pixels to each
+// side and corner (each copy placed on whole pixels like the text itself). The copies share one
+// colour, so their blends add up to one blend of 1 - the product of (1 - each copy's alpha).
+// Each glyph is drawn once instead, as a quad grown to hold all eight copies, whose fragments
+// sample the atlas where each copy would put them: an eighth of the triangles, with the same
+// pixels up to the rounding of the eight blends.
+void UiDrawList::AddOutlinedLine(const char* begin, const char* end, float size, glm::vec2 at, float width,
+                                 unsigned color) {
+    // Where the copies land, as the eight-copy drawing rounds them.
+    const auto round = [](glm::vec2 p) { return glm::vec2(std::round(p.x), std::round(p.y)); };
+    const glm::vec2 base = round(at);
+    const glm::vec2 low = round(at - width) - base;
+    const glm::vec2 high = round(at + width) - base;
+    // Lay the glyphs out once, clipped as loosely as the furthest copy needs.
+    if (!_scratch) _scratch = std::make_unique<ImDrawList>(_list._Data);
+    ImDrawList& scratch = *_scratch;
+    scratch._ResetForNewFrame();
+    scratch.PushTextureID(_list._CmdHeader.TextureId);
+    const ImVec4 clip = _list._CmdHeader.ClipRect;
+    const float margin = std::max(-std::min(low.x, low.y), std::max(high.x, high.y)) + 1.0f;
+    scratch.PushClipRect(ImVec2(clip.x - margin, clip.y - margin), ImVec2(clip.z + margin, clip.w + margin));
+    scratch.AddText(&_font, size, ImVec2(base.x, base.y), color, begin, end);
+
+    const int glyphs = scratch.VtxBuffer.Size / 4;
+    if (glyphs == 0) return;
+    const auto first = static_cast<std::size_t>(_list.VtxBuffer.Size);
+    _list.PrimReserve(6 * glyphs, 4 * glyphs);
+    _outlines->resize(first + 4 * static_cast<std::size_t>(glyphs));
+    UiOutlineVertex* extra = _outlines->data() + first;
+    int drawn = 0;
+    for (int g = 0; g < glyphs; ++g) {
+        // A glyph quad: top left, top right, bottom right, bottom left.
+        const ImDrawVert* q = &scratch.VtxBuffer[4 * g];
+        const glm::vec2 p0(q[0].pos.x, q[0].pos.y), p1(q[2].pos.x, q[2].pos.y);
+        const glm::vec2 t0(q[0].uv.x, q[0].uv.y), t1(q[2].uv.x, q[2].uv.y);
+        if (p1.x <= p0.x || p1.y <= p0.y) continue;
+        const glm::vec2 perPixel = (t1 - t0) / (p1 - p0);
+        const glm::vec2 a = p0 + low, b = p1 + high;
+        const glm::vec2 s0 = t0 + low * perPixel, s1 = t1 + high * perPixel;
+        const auto i = static_cast<ImDrawIdx>(_list._VtxCurrentIdx);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) _list.PrimWriteIdx(static_cast<ImDrawIdx>(i + corner));
+        _list.PrimWriteVtx(ImVec2(a.x, a.y), ImVec2(s0.x, s0.y), q[0].col);
+        _list.PrimWriteVtx(ImVec2(b.x, a.y), ImVec2(s1.x, s0.y), q[1].col);
+        _list.PrimWriteVtx(ImVec2(b.x, b.y), ImVec2(s1.x, s1.y), q[2].col);
+        _list.PrimWriteVtx(ImVec2(a.x, b.y), ImVec2(s0.x, s1.y), q[3].col);
+        const UiOutlineVertex corner{glm::vec4(t0, t1), glm::vec4(low.x * perPixel.x, high.x * perPixel.x,
+                                                                  low.y * perPixel.y, high.y * perPixel.y)};
+        for (int k = 0; k < 4; ++k) *extra++ = corner;
+        ++drawn;
+    }
+    // Give back what empty glyphs did not use.
+    _list.PrimUnreserve(6 * (glyphs - drawn), 4 * (glyphs - drawn));
+    _outlines->resize(first + 4 * static_cast<std::size_t>(drawn));
 }
 
 void UiDrawList::PushClip(const Rect& rect) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -10,6 +12,7 @@
 #include "engine/UI/Rect.h"
 #include "engine/UI/TextStyle.h"
 
+struct ImDrawCmd;
 struct ImDrawList;
 struct ImFont;
 
@@ -17,12 +20,22 @@ namespace engine {
 
 struct UiFrameStats;
 
+// What the one-pass text outline needs at a vertex of the ImGui list, beside ImDrawVert (see
+// UiDrawList::Text). All zero at any vertex drawn plainly.
+struct UiOutlineVertex {
+    glm::vec4 glyph{0.0f};  // the glyph's rectangle in the atlas: u0, v0, u1, v1
+    glm::vec4 steps{0.0f};  // how far the copies lie from it, in atlas units: left, right, up, down (ImGui's y)
+};
+
 // Drawing commands of one UI frame, in screen coordinates (pixels, origin bottom left, y up).
 // Elements draw through it; it fills an ImGui draw list and counts what was drawn.
 class UiDrawList {
 public:
-    UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats);
-    ~UiDrawList() { Flush(); }
+    // With `outlines`, text outlines are drawn in one pass for a renderer that reads them (see
+    // Text); without, as eight copies of the text that any ImGui renderer draws.
+    UiDrawList(ImDrawList& list, ImFont& font, float screenHeight, UiFrameStats& stats,
+               std::vector<UiOutlineVertex>* outlines = nullptr);
+    ~UiDrawList();
     UiDrawList(const UiDrawList&) = delete;
     UiDrawList& operator=(const UiDrawList&) = delete;
 
@@ -53,10 +66,15 @@ public:
 
     UiFrameStats& Stats() { return _stats; }
 
+    // Markers in the ImGui list around the commands of one-pass outlines; calling them does nothing.
+    static void BeginOutlines(const ImDrawList*, const ImDrawCmd*) {}
+    static void EndOutlines(const ImDrawList*, const ImDrawCmd*) {}
+
 private:
     glm::vec2 ToImGui(glm::vec2 screen) const { return {screen.x, _screenHeight - screen.y}; }
     void AddRect(const Rect& r, glm::vec4 color, float rounding);
     bool FoldIntoBackdrop(const Rect& r, glm::vec4 color, float rounding);
+    void AddOutlinedLine(const char* begin, const char* end, float size, glm::vec2 at, float width, unsigned color);
 
     // A plain rectangle held back until the next command: when that is a panel well inside it,
     // the two are blended once where they overlap instead of twice (see FoldIntoBackdrop).
@@ -71,6 +89,8 @@ private:
     ImFont& _font;
     float _screenHeight;
     UiFrameStats& _stats;
+    std::vector<UiOutlineVertex>* _outlines;
+    std::unique_ptr<ImDrawList> _scratch;  // lays out glyphs for the one-pass outline
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <future>
+#include <string>
 #include <vector>
 
 #include <GL/gl.h>
@@ -22,6 +24,7 @@
 #include "engine/UI/Selectable.h"
 #include "engine/UI/ImGui/UiDrawList.h"
 #include "engine/UI/ImGui/UiFontAtlas.h"
+#include "engine/UI/ImGui/UiGlRenderer.h"
 
 #ifndef KORVELL_FONT_FILE
 #define KORVELL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -63,6 +66,10 @@ void DepthTestOff(const ImDrawList*, const ImDrawCmd*) {
     glDisable(GL_DEPTH_TEST);
     glDepthRange(0.0, 1.0);
 }
+
+// The software driver's threads draw only what has been flushed: handing them the world labels
+// lets them draw those while the screen canvases are queued.
+void HandOver(const ImDrawList*, const ImDrawCmd*) { glFlush(); }
 
 // Graphics on a live selectable's object take its tint (pressed, not interactable).
 glm::vec4 TintFor(const UiElement& element) {
@@ -108,7 +115,8 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
     _stats = UiFrameStats{};
     _stats.frame = frame;
     ImDrawList& drawList = *ImGui::GetBackgroundDrawList();
-    UiDrawList list(drawList, SharedFont(), height, _stats);
+    _outlines.clear();
+    UiDrawList list(drawList, SharedFont(), height, _stats, &_outlines);
     const auto draw = [&](const Canvas& canvas) {
         ++_stats.canvases;
         CanvasWalker::WalkCanvas(canvas, [&](UiElement& element, const RectFrame& rect, const Canvas&) {
@@ -146,6 +154,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
         draw(*world[i].canvas);
         if (tested) drawList.AddCallback(DepthTestOff, nullptr);
     }
+    if (!world.empty()) drawList.AddCallback(HandOver, nullptr);
     for (const Canvas* canvas : screen) draw(*canvas);
     ImGui::Render();
     _lastScene = &scene;
@@ -164,11 +173,17 @@ void UiRenderer::Submit() {
             return;
         }
         MakeDeviceObjects();
+        try {
+            _gl = std::make_unique<UiGlRenderer>();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("UI: the UI's GL programs could not be made; the UI will not be drawn: ") + e.what());
+        }
     }
-    if (!_glReady) return;
+    if (!_glReady || !_gl) return;
     // A frame built before the font texture existed would draw without it: build it again.
     if (_builtWithoutTexture && _lastScene) BuildFrame(*_lastScene, _stats.frame);
-    if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid) ImGui_ImplOpenGL3_RenderDrawData(data);
+    if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid)
+        _gl->Draw(*data, ImGui::GetBackgroundDrawList(), _outlines);
 }
 
 // The backend would upload the font as RGBA, white with the glyphs' alpha: four times the bytes
@@ -216,6 +231,8 @@ void UiRenderer::ShutdownGraphics() {
     _glFailed = false;
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(_context);
+    // Without a current context its GL calls go nowhere, as its objects went with the context.
+    _gl.reset();
     if (SDL_GL_GetCurrentContext()) {
         ImGui_ImplOpenGL3_Shutdown();
         glDeleteTextures(1, &_fontTexture);

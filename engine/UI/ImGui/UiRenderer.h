@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/UI/ImGui/UiDrawList.h"
 #include "engine/UI/UiFrameStats.h"
 
 struct ImGuiContext;
@@ -7,6 +11,7 @@ struct ImGuiContext;
 namespace engine {
 
 class Scene;
+class UiGlRenderer;
 
 // Draws the canvases with Dear ImGui in a context of its own. Building the frame's draw lists
 // needs no GL, so headless runs and tests still lay out, draw and count; only Submit needs a
@@ -46,6 +51,8 @@ private:
     ImGuiContext* _context = nullptr;  // none until the first frame is built or submitted
     UiFrameStats _stats;
     std::vector<float> _depths;  // depth-buffer values of this frame's world-space canvases, in draw order
+    std::vector<UiOutlineVertex> _outlines;  // of this frame's text outlines, by vertex of the list
+    std::unique_ptr<UiGlRenderer> _gl;       // draws the frame once the backend has started
     const Scene* _lastScene = nullptr;
     unsigned _fontTexture = 0;  // GL name of the font texture; 0 until the backend starts
     bool _glReady = false;

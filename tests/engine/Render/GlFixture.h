@@ -19,6 +19,7 @@
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/UI/UiSystem.h"
 
 namespace engine::test {
 
@@ -97,6 +98,13 @@ protected:
         object.transform().SetPosition(position);
         object.transform().SetLocalScale(scale);
         return object.AddComponent<MeshRenderer>(mesh, color);
+    }
+
+    // The UI, drawn over the 3D pass as the game sets it up.
+    UiSystem& AddUi() {
+        UiSystem& ui = engine->AddSystem(std::make_unique<UiSystem>());
+        render->AddOverlay([&ui] { ui.Draw(); });
+        return ui;
     }
 
     // Steps one frame and keeps its picture.

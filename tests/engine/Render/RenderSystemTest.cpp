@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -176,6 +178,47 @@ INSTANTIATE_TEST_SUITE_P(Grounds, Shadows,
                                            ShadowCase{"OnTopOfARaisedBox", true, true, true},
                                            ShadowCase{"NotWhenTheCasterDoesNotCast", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A ring lying on a flat top, which it must cover wholly, however the top is seen and drawn.
+struct RingCase {
+    const char* name;
+    bool onABox;  // the top of a box instead of a plane
+    glm::vec3 cameraPosition;
+    float cameraPitch;
+    bool unlit;
+};
+
+// Test output names the case.
+inline void PrintTo(const RingCase& c, std::ostream* os) { *os << c.name; }
+
+class Rings : public GlTest, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(Rings, ARingLyingOnAFlatTopShowsAllRoundIt) {
+    const RingCase& c = GetParam();
+    AddCamera(c.cameraPosition, {c.cameraPitch, 0.0f, 0.0f});
+    AddLight({90.0f, 0.0f, 0.0f});
+    render->settings.unlit = c.unlit;
+    MeshRenderer& top = c.onABox ? AddShape(PrimitiveMesh::Box, {0.0f, -1.0f, 0.0f}, {20.0f, 2.0f, 20.0f}, kWhite)
+                                 : AddShape(PrimitiveMesh::Plane, {0.0f, 0.0f, 0.0f}, {20.0f, 1.0f, 20.0f}, kWhite);
+    top.castShadow = false;
+    AddShape(PrimitiveMesh::Ring, {0.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 4.0f}, kRed).castShadow = false;
+    Frame();
+
+    // Round the middle of the band: 0.35 to 0.5 of the ring's scale from its centre.
+    for (int step = 0; step < 16; ++step) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / 16.0f;
+        const glm::vec3 point{1.7f * std::cos(angle), 0.0f, 1.7f * std::sin(angle)};
+        EXPECT_TRUE(IsRed(PixelAtWorld(point))) << "at " << point.x << ", " << point.z;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, Rings,
+    ::testing::Values(RingCase{"OnAPlaneSeenFromAbove", false, {0.0f, 8.0f, -5.0f}, 55.0f, false},
+                      RingCase{"OnAPlaneSeenFromLow", false, {0.0f, 1.5f, -9.0f}, 8.0f, false},
+                      RingCase{"OnABoxSeenFromLow", true, {0.0f, 1.5f, -9.0f}, 8.0f, false},
+                      RingCase{"OnABoxSeenFromLowUnlit", true, {0.0f, 1.5f, -9.0f}, 8.0f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Frames, FogTurnsSurfacesPastItsEndIntoTheFogColour) {
     AddCamera();

@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        ui = &engine->AddSystem(std::make_unique<UiSystem>());
-        render->AddOverlay([this] { ui->Draw(); });
+        ui = &AddUi();
     }
 
     // A world-space label of one colour, 1 m square, at a world point.
