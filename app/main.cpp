@@ -22,6 +22,8 @@
 #include "engine/Platform/Sdl/Window.h"
 #include "engine/Storage/InstanceLock.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/UI/ImGui/UiRenderer.h"
+#include "scenes/AudioSetup.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneData.h"
@@ -80,9 +82,11 @@ int Run(const Options& options) {
     std::unique_ptr<engine::SdlRuntime> platform;
     std::unique_ptr<engine::Window> window;
     if (!options.headless) {
-        // The scene's data is parsed on a worker while the window and its driver load, and the
-        // mixer's libraries while the engine is set up.
+        // The scene's data, its sounds and the UI's font are made on workers while the window and
+        // its driver load, and the mixer's libraries while the engine is set up.
         SceneData::PrefetchAll();
+        AudioSetup::PrepareInBackground();
+        engine::UiRenderer::PrepareFontInBackground();
         platform = std::make_unique<engine::SdlRuntime>();
         window = engine::Window::Open(engine::WindowSettings{});
         engine::MixerDevice::LoadInBackground();

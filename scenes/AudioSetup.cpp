@@ -1,10 +1,13 @@
 #include "scenes/AudioSetup.h"
 
 #include <array>
+#include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/AudioSystem.h"
@@ -51,6 +54,45 @@ engine::AudioSource& AddSource(engine::GameObject& parent, const char* name, con
 
 }  // namespace
 
+namespace {
+
+// The clip heard through a sound device: stored in the cache folder, or rendered on a worker.
+std::shared_ptr<const engine::AudioClip> AudibleClip(const std::string& path) {
+    const engine::SynthRecipe recipe = engine::SynthRecipeLoader::Load(path);
+    std::string document;
+    engine::FileBytes::Read(path, document);
+    // A clip not in the cache yet (the first start) renders on a worker: the game starts
+    // without waiting for the music, which is heard once it is there.
+    return engine::SynthCache::RenderInBackground(
+        recipe, document,
+        engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
+}
+
+// What PrepareInBackground's worker made, by the recipe's normal path.
+struct Prepared {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const engine::AudioClip>> clips;
+    std::future<void> worker;
+};
+
+Prepared& Preparing() {
+    static Prepared prepared;
+    return prepared;
+}
+
+std::shared_ptr<const engine::AudioClip> TakePrepared(const std::string& path) {
+    Prepared& prepared = Preparing();
+    if (prepared.worker.valid()) prepared.worker.wait();
+    const std::lock_guard lock(prepared.mutex);
+    const auto it = prepared.clips.find(path);
+    if (it == prepared.clips.end()) return nullptr;
+    auto clip = std::move(it->second);
+    prepared.clips.erase(it);
+    return clip;
+}
+
+}  // namespace
+
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath) {
     // Without a sound device nothing is heard: a silent clip of the same length keeps every
     // timing while skipping the synthesis, most of a headless start.
@@ -60,21 +102,43 @@ std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath) {
     const std::string path = (SceneData::Directory() / relativePath).lexically_normal().string();
     auto it = cache.find({path, silent});
     if (it != cache.end()) return it->second;
-    const engine::SynthRecipe recipe = engine::SynthRecipeLoader::Load(path);
     std::shared_ptr<const engine::AudioClip> clip;
     if (silent) {
-        clip = engine::Synth::RenderSilent(recipe);
+        clip = engine::Synth::RenderSilent(engine::SynthRecipeLoader::Load(path));
     } else {
-        std::string document;
-        engine::FileBytes::Read(path, document);
-        // A clip not in the cache yet (the first start) renders on a worker: the game starts
-        // without waiting for the music, which is heard once it is there.
-        clip = engine::SynthCache::RenderInBackground(
-            recipe, document,
-            engine::CachePath::Directory().empty() ? std::filesystem::path() : engine::CachePath::Directory() / "audio");
+        clip = TakePrepared(path);
+        if (!clip) clip = AudibleClip(path);
     }
     cache.emplace(std::pair{path, silent}, clip);
     return clip;
+}
+
+void PrepareInBackground() {
+    Prepared& prepared = Preparing();
+    if (prepared.worker.valid()) prepared.worker.wait();
+    prepared.worker = std::async(std::launch::async, [folder = SceneData::Directory(), &prepared] {
+        std::vector<std::string> recipes;
+        try {
+            std::string text;
+            if (!engine::FileBytes::Read(folder / kFile, text)) return;
+            const nlohmann::json data = nlohmann::json::parse(text);
+            recipes.push_back(data.at("music").at("gameplayMusic").get<std::string>());
+            for (const nlohmann::json& entry : data.at("sounds").at("table"))
+                recipes.push_back(entry.at("clip").get<std::string>());
+        } catch (const std::exception&) {
+            // Build reads the file again and says what is wrong with it.
+        }
+        for (const std::string& recipe : recipes) {
+            const std::string path = (folder / recipe).lexically_normal().string();
+            try {
+                auto clip = AudibleClip(path);
+                const std::lock_guard lock(prepared.mutex);
+                prepared.clips.emplace(path, std::move(clip));
+            } catch (const std::exception&) {
+                // Left to Clip, which reports it.
+            }
+        }
+    });
 }
 
 AudioPooler& Build(engine::Transform* parent) {

@@ -20,4 +20,9 @@ AudioPooler& Build(engine::Transform* parent = nullptr);
 // per process; clips are immutable, so every scene shares them.
 std::shared_ptr<const engine::AudioClip> Clip(const std::string& relativePath);
 
+// Starts making the clips data/sounds.json names, as Clip makes them with a sound device, on a
+// worker thread, so a windowed start loads them while its window opens; Clip then takes them.
+// A clip the worker cannot make is left to Clip, which reports it as always.
+void PrepareInBackground();
+
 }  // namespace AudioSetup

@@ -99,6 +99,11 @@ json List(const json& value) {
     return value;
 }
 
+const json* ListIn(const json& value) {
+    if (!value.is_array()) throw std::invalid_argument("expected a list, found " + KindOf(value));
+    return &value;
+}
+
 std::string EntryName(const json& entry) {
     if (entry.is_object()) {
         const auto name = entry.find("name");

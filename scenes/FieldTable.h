@@ -107,6 +107,10 @@ glm::vec3 Rgb(const json& value);
 glm::u8vec4 Color8(const json& value);
 // A list of entries (a layout's "children"), kept as it stands.
 json List(const json& value);
+// The same list where it stands, not copied: the entry it is read from must outlive the
+// definition (a builder's own entry). Layouts nest deep, and copying each level's children
+// copied each subtree once per level above it.
+const json* ListIn(const json& value);
 
 template <class T>
 struct IsVector : std::false_type {};

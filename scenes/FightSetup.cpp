@@ -310,13 +310,13 @@ const Data::EnumNames<BossType>& BossNames() {
 // HUD's container of that name (then the container's own keys place it).
 struct PanelFileDef {
     std::string name = "FightPanel";
-    json children = json::array();
+    const json* children = nullptr;  // in the file's document
 };
 
 const FieldTable<PanelFileDef>& PanelFileFields() {
     static const auto table = Layout::Fields<PanelFileDef>()
                                   .Field("name", &PanelFileDef::name)
-                                  .Field("children", &PanelFileDef::children, Data::List)
+                                  .Field("children", &PanelFileDef::children, Data::ListIn)
                                   .Known("stretch")
                                   .Known("active");
     return table;

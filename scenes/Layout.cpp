@@ -34,6 +34,10 @@ void BuildAll(const nlohmann::json& entries, engine::Transform* parent) {
     for (const auto& entry : entries) Build(entry, parent);
 }
 
+void BuildAll(const nlohmann::json* entries, engine::Transform* parent) {
+    if (entries) BuildAll(*entries, parent);
+}
+
 void Placement::Apply(engine::GameObject& object) const {
     engine::Transform& t = object.transform();
     if (position) t.SetLocalPosition(*position);

@@ -24,6 +24,8 @@ void Register(const std::string& kind, Builder builder);
 engine::GameObject& Build(const nlohmann::json& entry, engine::Transform* parent);
 // Builds every entry of a list, in order.
 void BuildAll(const nlohmann::json& entries, engine::Transform* parent);
+// The same for a list read by Data::ListIn; none builds nothing.
+void BuildAll(const nlohmann::json* entries, engine::Transform* parent);
 
 // A table for a layout kind: it allows "kind", which Build reads.
 template <class Def>

@@ -146,14 +146,14 @@ engine::GameObject& BuildGround(const json& entry, engine::Transform* parent) {
 struct GroupDef {
     std::string name = "Group";
     Layout::Placement placement;
-    json children = json::array();
+    const json* children = nullptr;  // in the entry
 };
 
 engine::GameObject& BuildGroup(const json& entry, engine::Transform* parent) {
     static const auto fields = Layout::Fields<GroupDef>()
                                    .Field("name", &GroupDef::name)
                                    .Include(Layout::PlacementFields(), &GroupDef::placement)
-                                   .Field("children", &GroupDef::children, Data::List);
+                                   .Field("children", &GroupDef::children, Data::ListIn);
     const GroupDef def = fields.Read(entry);
     engine::GameObject& object = engine::CreateGameObject(def.name, parent);
     def.placement.Apply(object);

@@ -53,6 +53,9 @@ constexpr float kCameraReturnTime = 0.3f;
 
 struct TemplateData {
     std::string inputActionsJson;
+    // The table as checked while the scene was built, for the first player made from it; later
+    // ones read the text again (each player owns its table).
+    mutable std::unique_ptr<engine::InputActionAsset> checkedActions;
     std::shared_ptr<const engine::AnimatorController> animator;
     std::vector<engine::FigureStyle> skinLooks;  // in the order of the skin catalogue
 };
@@ -109,7 +112,10 @@ engine::GameObject& BuildCharacter(const TemplateData& data, engine::GameObject&
     const bool mobile = EntryPoint::Instance ? EntryPoint::Instance->IsMobile() : engine::Platform::IsMobile();
     playerInput.defaultControlScheme = mobile ? kMobileControlScheme : kDesktopControlScheme;
     playerInput.defaultActionMap = "Player";
-    playerInput.SetActionsFromJson(data.inputActionsJson);
+    if (data.checkedActions)
+        playerInput.SetActions(std::move(data.checkedActions));
+    else
+        playerInput.SetActionsFromJson(data.inputActionsJson);
 
     engine::GameObject& cameraRoot = engine::CreateGameObject("CameraRoot", &character.transform());
     cameraRoot.transform().SetLocalPosition(kCameraRoot);
@@ -155,19 +161,20 @@ void BindOnScreenControls(engine::PlayerInput& playerInput) {
 
 // The input-actions table, read and checked while the scene is built: a fault in it is an error
 // in scene data, named by its file, not a failure when the player is made.
-std::string CheckedInputTable() {
-    std::string table = PlayerInputActions::ReadTableJson();
+std::unique_ptr<engine::InputActionAsset> CheckedInputTable(const std::string& table) {
     try {
-        engine::InputActionAsset::FromJson(table);
+        return engine::InputActionAsset::FromJson(table);
     } catch (const engine::InputActionError& error) {
         throw std::runtime_error(std::string(PlayerInputActions::TableFile) + ": " + error.what());
     }
-    return table;
 }
 
 engine::Prefab<Player> Make() {
+    std::string table = PlayerInputActions::ReadTableJson();
+    auto checked = CheckedInputTable(table);
     auto data = std::make_shared<const TemplateData>(TemplateData{
-        CheckedInputTable(),
+        std::move(table),
+        std::move(checked),
         engine::AnimatorControllerLoader::Load(SceneData::Directory() / AnimatorFile),
         SkinLooks(),
     });

@@ -123,17 +123,24 @@ nlohmann::json Load(const std::string& relativePath) {
 
 const nlohmann::json& LoadCached(const std::string& relativePath) {
     static std::map<std::string, nlohmann::json> cache;
+    static NameIndex<nlohmann::json> names;
+    if (const nlohmann::json* known = names.Find(relativePath)) return *known;
     const std::string key = (Directory() / relativePath).lexically_normal().string();
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Load(relativePath)).first;
+    names.Add(relativePath, it->second);
     return it->second;
 }
 
 std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::string& relativePath) {
-    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
+    using Shared = std::shared_ptr<const engine::AnimatorController>;
+    static std::map<std::string, Shared> cache;
+    static NameIndex<Shared> names;
+    if (const Shared* known = names.Find(relativePath)) return *known;
     const std::filesystem::path path = (Directory() / relativePath).lexically_normal();
     auto it = cache.find(path.string());
     if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
+    names.Add(relativePath, it->second);
     return it->second;
 }
 
@@ -146,18 +153,20 @@ std::string& Current() {
 
 // A world file: {"objects": [...]}.
 struct WorldFileDef {
-    std::vector<nlohmann::json> objects;
+    const nlohmann::json* objects = nullptr;  // in the document
 };
 
 // The file's objects, each marked with the file so errors in it name the file.
 std::vector<nlohmann::json> WorldFileObjects(const std::string& relativePath) {
-    static const auto fields = FieldTable<WorldFileDef>().Required("objects", &WorldFileDef::objects);
-    const nlohmann::json document = Load(relativePath);
+    static const auto fields = FieldTable<WorldFileDef>().Required("objects", &WorldFileDef::objects, Data::ListIn);
+    nlohmann::json document = Load(relativePath);
     FileScope scope(relativePath);
-    WorldFileDef def = fields.Read(document);
-    for (nlohmann::json& object : def.objects)
+    fields.Read(document);
+    // Moved out of the document, which goes with this call.
+    auto& objects = document.at("objects").get_ref<nlohmann::json::array_t&>();
+    for (nlohmann::json& object : objects)
         if (object.is_object()) object["_file"] = relativePath;
-    return def.objects;
+    return std::move(objects);
 }
 
 }  // namespace

@@ -58,17 +58,41 @@ private:
     std::string _previous;
 };
 
+// A cache's entries by the path as the caller spells it, for the data folder in use: the caches
+// are keyed by the normal full path, and making that path at every call (a text's table is asked
+// for once per label) cost more than the lookup.
+template <class Value>
+class NameIndex {
+public:
+    const Value* Find(const std::string& relativePath) {
+        if (_folder != Directory().native()) {
+            _folder = Directory().native();
+            _entries.clear();
+        }
+        const auto it = _entries.find(relativePath);
+        return it == _entries.end() ? nullptr : it->second;
+    }
+    void Add(const std::string& relativePath, const Value& value) { _entries[relativePath] = &value; }
+
+private:
+    std::string _folder;
+    std::map<std::string, const Value*, std::less<>> _entries;
+};
+
 // The definition data/<relativePath> gives through `fields`, read once per data folder; throws
 // DataError naming the file.
 template <class Def>
 const Def& ReadCached(const std::string& relativePath, const FieldTable<Def>& fields) {
     static std::map<std::string, Def> cache;
+    static NameIndex<Def> names;
+    if (const Def* known = names.Find(relativePath)) return *known;
     const std::string key = (Directory() / relativePath).lexically_normal().string();
     auto it = cache.find(key);
     if (it == cache.end()) {
         const FileScope file(relativePath);
         it = cache.emplace(key, fields.Read(LoadCached(relativePath))).first;
     }
+    names.Add(relativePath, it->second);
     return it->second;
 }
 

@@ -76,7 +76,7 @@ const FieldTable<ImageDef>& ImageFields() {
 struct ElementDef {
     RectDef rect;
     ImageDef image;
-    json children = json::array();
+    const json* children = nullptr;  // in the entry
     bool active = true;
 };
 
@@ -87,7 +87,7 @@ FieldTable<Def> ElementFields(bool picture) {
     if constexpr (std::is_same_v<Def, ElementDef>) {
         table.Include(RectFields(), &ElementDef::rect);
         if (picture) table.Include(ImageFields(), &ElementDef::image);
-        table.Field("children", &ElementDef::children, Data::List).Field("active", &ElementDef::active);
+        table.Field("children", &ElementDef::children, Data::ListIn).Field("active", &ElementDef::active);
     } else {
         table.Include(ElementFields<ElementDef>(picture), &Def::element);
     }
@@ -131,7 +131,7 @@ struct CanvasDef {
     Layout::Placement placement;
     std::optional<float> scale;          // uniform scale (a world canvas's metres per unit)
     float nearFadeDistance = 0.0f;       // (m) a world canvas nearer to the camera draws nothing
-    json children = json::array();
+    const json* children = nullptr;      // in the entry
     bool active = true;
 };
 
@@ -149,7 +149,7 @@ engine::GameObject& BuildCanvas(const json& entry, engine::Transform* parent) {
             .Include(Layout::PlacementFields(), &CanvasDef::placement)
             .Field("scale", &CanvasDef::scale)
             .Field("nearFadeDistance", &CanvasDef::nearFadeDistance)
-            .Field("children", &CanvasDef::children, Data::List)
+            .Field("children", &CanvasDef::children, Data::ListIn)
             .Field("active", &CanvasDef::active);
     const CanvasDef def = fields.Read(entry);
     engine::GameObject& object = engine::CreateGameObject(def.name, parent);

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/Synth.h"
 #include "engine/Audio/SynthRecipeLoader.h"
+#include "engine/Core/Engine.h"
 #include "engine/Core/Transform.h"
 #include "scenes/AudioSetup.h"
 #include "scenes/SceneData.h"
@@ -142,6 +145,71 @@ TEST_F(AudioSetupDataTest, BrokenSoundTablesAreReportedWithTheFileName) {
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
         }
+    }
+}
+
+// With a sound device, as a windowed start: the clips made on a worker while the window opens.
+class AudioSetupPreparedTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _previous = SceneData::Directory();
+        _folder = std::filesystem::path(::testing::TempDir()) /
+                  ("korvell-prepared-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_folder / "audio");
+        for (const char* recipe : {"audio/coin.json", "audio/jump.json"})
+            std::filesystem::copy_file(_previous / recipe, _folder / recipe,
+                                       std::filesystem::copy_options::overwrite_existing);
+        SceneData::SetDirectory(_folder);
+    }
+    void TearDown() override {
+        SceneData::SetDirectory(_previous);
+        std::filesystem::remove_all(_folder);
+    }
+    void WriteSounds(const std::string& clip) {
+        std::ofstream(_folder / "sounds.json")
+            << R"({"music": {"changeMusicSpeed": 0.02, "gameplayMusic": "audio/coin.json"}, "sounds": {"table": [)"
+            << R"({"soundType": "Jump", "clip": ")" << clip << R"("}]}})";
+    }
+    static std::string ErrorOfBuild() {
+        try {
+            AudioSetup::Build();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return {};
+    }
+
+    engine::Engine engine;
+    engine::AudioSystem& audio = engine.AddSystem(std::make_unique<engine::AudioSystem>());
+    std::filesystem::path _previous;
+    std::filesystem::path _folder;
+};
+
+TEST_F(AudioSetupPreparedTest, APreparedClipIsTheClipMadeWhenTheSceneAsks) {
+    if (audio.IsHeadless()) GTEST_SKIP() << "SDL audio is unavailable here, even with the dummy driver";
+    WriteSounds("audio/jump.json");
+    AudioSetup::PrepareInBackground();
+    AudioPooler& pooler = AudioSetup::Build();
+    for (const auto& [file, clip] : {std::pair{"audio/coin.json", pooler._gameplayMusic},
+                                     std::pair{"audio/jump.json", pooler._sounds.at(0).clip}}) {
+        const auto fresh = engine::Synth::Render(engine::SynthRecipeLoader::Load(_folder / file));
+        ASSERT_TRUE(clip) << file;
+        EXPECT_EQ(clip->Name(), fresh->Name()) << file;
+        EXPECT_EQ(clip->Samples(), fresh->Samples()) << file;
+        EXPECT_EQ(AudioSetup::Clip(file), clip) << file;
+    }
+}
+
+TEST_F(AudioSetupPreparedTest, ARecipeTheWorkerCannotReadIsReportedAsWithoutTheWorker) {
+    if (audio.IsHeadless()) GTEST_SKIP() << "SDL audio is unavailable here, even with the dummy driver";
+    for (const char* clip : {"audio/none.json", "audio/broken.json"}) {
+        std::ofstream(_folder / "audio/broken.json") << R"({"name": "broken", "layers": [)";
+        WriteSounds(clip);
+        const std::string direct = ErrorOfBuild();
+        AudioSetup::PrepareInBackground();
+        EXPECT_FALSE(direct.empty()) << clip;
+        EXPECT_EQ(ErrorOfBuild(), direct) << clip;
     }
 }
 

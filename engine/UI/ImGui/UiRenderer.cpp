@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,14 @@ namespace engine {
 
 namespace {
 
-ImFontAtlas& SharedAtlas() {
+ImFontAtlas& AtlasObject() {
     static ImFontAtlas atlas;
-    static const bool built = [] {
+    return atlas;
+}
+
+ImFontAtlas& SharedAtlas() {
+    ImFontAtlas& atlas = AtlasObject();
+    static const bool built = [&atlas] {
         const std::filesystem::path& cache = CachePath::Directory();
         return UiFontAtlas::Build(atlas, KORVELL_FONT_FILE, cache.empty() ? cache : cache / "fonts") !=
                UiFontAtlas::Source::Failed;
@@ -236,6 +242,12 @@ void UiRenderer::ShutdownGraphics() {
     }
     _fontTexture = 0;
     ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
+}
+
+void UiRenderer::PrepareFontInBackground() {
+    // The atlas object is made here first, so that at exit it is destroyed after the wait below.
+    AtlasObject();
+    static const std::future<void> prepared = std::async(std::launch::async, [] { SharedAtlas(); });
 }
 
 bool UiRenderer::HasGlyph(char32_t character) {

@@ -36,6 +36,9 @@ public:
 
     // What the last built frame drew.
     const UiFrameStats& Stats() const { return _stats; }
+    // Starts making the shared font on a worker, for a windowed start to do while its window
+    // opens; the first frame that needs the font waits for it.
+    static void PrepareFontInBackground();
     // Whether the shared font has a glyph for a character.
     static bool HasGlyph(char32_t character);
     // Height the font was baked at (pixels); other sizes scale it.

@@ -12,6 +12,7 @@
 
 #include "engine/Platform/CachePath.h"
 #include "engine/UI/ImGui/UiFontAtlas.h"
+#include "engine/UI/ImGui/UiRenderer.h"
 
 namespace engine {
 namespace {
@@ -184,6 +185,14 @@ TEST_F(UiFontAtlasTest, AMissingFontFallsBackToImGuisOwnAsciiFont) {
     EXPECT_EQ(font.FontSize, UiFontAtlas::BakedSize());
     EXPECT_NE(font.FindGlyphNoFallback('A'), nullptr);
     EXPECT_EQ(font.FindGlyphNoFallback(0x0416), nullptr);
+}
+
+// A windowed start makes the shared font on a worker; the renderer's first use waits for it.
+TEST(UiRendererFontTest, AFontPreparedInTheBackgroundIsTheOneTheRendererUses) {
+    UiRenderer::PrepareFontInBackground();
+    UiRenderer::PrepareFontInBackground();  // once is enough; again does nothing
+    EXPECT_EQ(UiRenderer::BakedFontSize(), 40.0f);
+    for (char32_t c : {U'A', U'\u011F', U'\u0416'}) EXPECT_TRUE(UiRenderer::HasGlyph(c)) << static_cast<unsigned>(c);
 }
 
 }  // namespace
