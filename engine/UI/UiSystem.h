@@ -28,7 +28,7 @@ class UiRenderer;
 // - The frame (every live canvas laid out and drawn into ImGui draw lists, no GL needed) is
 //   built once per frame, when Draw or LastFrameStats first asks for it.
 // - Draw: the app registers it as the renderer's overlay (RenderSystem::AddOverlay); it hands
-//   the frame to GL, starting the ImGui GL backend the first time a GL context is current.
+//   the frame to GL, making its GL objects the first time a GL context is current.
 class UiSystem : public EngineSystem {
 public:
     // Reads pointers from `devices` (may be nullptr: no pointer events until SetInputDevices).

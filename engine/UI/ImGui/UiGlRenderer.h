@@ -15,7 +15,7 @@ class GlShader;
 // Draws ImGui draw data with GL 3.3 as ImGui's own GL backend does (the same state, scissors,
 // blending and shading, so the same pixels), with fewer state changes, and draws the one-pass
 // text outlines UiDrawList puts between its outline markers. Needs a current GL context for its
-// whole life; the font texture is the backend's (the commands' texture ids).
+// whole life; the font texture is UiRenderer's (the commands' texture ids).
 class UiGlRenderer {
 public:
     UiGlRenderer();

@@ -11,7 +11,6 @@
 #include <GL/gl.h>
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
 #include "engine/Core/GameObject.h"
@@ -105,7 +104,6 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
     const float height = static_cast<float>(Screen::Height());
     io.DisplaySize = ImVec2(width, height);
     io.DeltaTime = 1.0f / 60.0f;  // ImGui animates nothing here; it only needs a positive step
-    if (_glReady) ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
     _stats = UiFrameStats{};
@@ -161,42 +159,27 @@ void UiRenderer::Submit() {
     MakeContext();
     ImGui::SetCurrentContext(_context);
     if (!_glReady && !_glFailed) {
-        _glReady = ImGui_ImplOpenGL3_Init("#version 330 core");
-        _glFailed = !_glReady;
-        if (_glFailed) {
-            Log::Error("UI: the GL backend could not start; the UI will not be drawn");
-            return;
-        }
-        MakeDeviceObjects();
         try {
             _gl = std::make_unique<UiGlRenderer>();
         } catch (const std::exception& e) {
             Log::Error(std::string("UI: the UI's GL programs could not be made; the UI will not be drawn: ") + e.what());
+            _glFailed = true;
+            return;
         }
+        MakeFontTexture();
+        _glReady = true;
     }
-    if (!_glReady || !_gl) return;
+    if (!_glReady) return;
     // A frame built before the font texture existed would draw without it: build it again.
     if (_builtWithoutTexture && _lastScene) BuildFrame(*_lastScene, _stats.frame);
     if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid)
         _gl->Draw(*data, ImGui::GetBackgroundDrawList(), _outlines);
 }
 
-// The backend would upload the font as RGBA, white with the glyphs' alpha: four times the bytes
-// and a conversion first. It makes its shaders and buffers with a one-pixel stand-in atlas, and
-// the font goes up as one channel that the sampler reads as that same white with that alpha.
-void UiRenderer::MakeDeviceObjects() {
-    ImGuiIO& io = ImGui::GetIO();
-    ImFontAtlas* atlas = io.Fonts;
-    {
-        ImFontAtlas standIn;
-        standIn.TexWidth = standIn.TexHeight = 1;
-        standIn.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
-        *standIn.TexPixelsRGBA32 = 0xFFFFFFFFu;
-        io.Fonts = &standIn;
-        ImGui_ImplOpenGL3_CreateDeviceObjects();
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        io.Fonts = atlas;
-    }
+// The font goes up as one channel that the sampler reads as white with the glyphs' alpha: a
+// quarter of the bytes of RGBA, and no conversion first.
+void UiRenderer::MakeFontTexture() {
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
@@ -228,18 +211,8 @@ void UiRenderer::ShutdownGraphics() {
     ImGui::SetCurrentContext(_context);
     // Without a current context its GL calls go nowhere, as its objects went with the context.
     _gl.reset();
-    if (SDL_GL_GetCurrentContext()) {
-        ImGui_ImplOpenGL3_Shutdown();
-        glDeleteTextures(1, &_fontTexture);
-        ImGui::GetIO().Fonts->SetTexID(nullptr);
-    } else {
-        // The GL context went first and took the GL objects with it; only detach the backend
-        // (its small state leaks) so that a later start is allowed.
-        ImGuiIO& io = ImGui::GetIO();
-        io.BackendRendererUserData = nullptr;
-        io.BackendRendererName = nullptr;
-        io.Fonts->SetTexID(nullptr);
-    }
+    if (SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_fontTexture);
+    ImGui::GetIO().Fonts->SetTexID(nullptr);
     _fontTexture = 0;
     ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
 }

@@ -15,7 +15,7 @@ class UiGlRenderer;
 
 // Draws the canvases with Dear ImGui in a context of its own. Building the frame's draw lists
 // needs no GL, so headless runs and tests still lay out, draw and count; only Submit needs a
-// current GL 3.3 context, and the GL backend starts on the first Submit that finds one.
+// current GL 3.3 context, and the GL objects are made on the first Submit that finds one.
 // The font (see UiFontAtlas) is made once per process, baked or read from the cache folder, and
 // shared by every renderer.
 class UiRenderer {
@@ -31,7 +31,7 @@ public:
     void Submit();
     // Releases the GL objects while the GL context still exists; the next Submit starts again.
     void ShutdownGraphics();
-    // Whether the GL backend is running.
+    // Whether the GL objects are made.
     bool GraphicsReady() const { return _glReady; }
 
     // What the last built frame drew.
@@ -46,15 +46,15 @@ public:
 
 private:
     void MakeContext();
-    void MakeDeviceObjects();
+    void MakeFontTexture();
 
     ImGuiContext* _context = nullptr;  // none until the first frame is built or submitted
     UiFrameStats _stats;
     std::vector<float> _depths;  // depth-buffer values of this frame's world-space canvases, in draw order
     std::vector<UiOutlineVertex> _outlines;  // of this frame's text outlines, by vertex of the list
-    std::unique_ptr<UiGlRenderer> _gl;       // draws the frame once the backend has started
+    std::unique_ptr<UiGlRenderer> _gl;       // draws the frame once a GL context was found
     const Scene* _lastScene = nullptr;
-    unsigned _fontTexture = 0;  // GL name of the font texture; 0 until the backend starts
+    unsigned _fontTexture = 0;  // GL name of the font texture; 0 until the GL objects are made
     bool _glReady = false;
     bool _glFailed = false;
     bool _builtWithoutTexture = false;
