@@ -96,7 +96,7 @@ void UiSystem::OnRender(Engine& engine) { _engine = &engine; }
 
 void UiSystem::Draw() {
     if (Engine* engine = _engine ? _engine : Engine::TryCurrent()) BuildFrameIfNeeded(*engine);
-    _renderer->Submit();
+    _renderer->Submit(batchedDraws);
 }
 
 void UiSystem::ShutdownGraphics() { _renderer->ShutdownGraphics(); }

@@ -43,6 +43,9 @@ public:
     bool mouseIgnoredWhileTouching = true;
     // Mouse presses reach no element while the pointer is locked for play. Default: true
     bool mouseIgnoredWhileLocked = true;
+    // Draw the UI in as few draw calls as its painting order allows; off draws each ImGui
+    // command by itself, to compare the two. Default: true
+    bool batchedDraws = true;
 
     // Where pointers are read from; nullptr stops reading them.
     void SetInputDevices(const InputDevices* devices) { _devices = devices; }

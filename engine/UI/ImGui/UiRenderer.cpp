@@ -51,21 +51,6 @@ ImFontAtlas& SharedAtlas() {
 
 ImFont& SharedFont() { return *SharedAtlas().Fonts[0]; }
 
-// A world-space canvas is a flat picture at one distance: squeezing the depth range onto the
-// depth-buffer value of that distance lets the 3D scene's depth hide what stands behind it.
-void DepthTestAt(const ImDrawList*, const ImDrawCmd* command) {
-    const float depth = *static_cast<const float*>(command->UserCallbackData);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDepthRange(depth, depth);
-}
-
-void DepthTestOff(const ImDrawList*, const ImDrawCmd*) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthRange(0.0, 1.0);
-}
-
 // Graphics on a live selectable's object take its tint (pressed, not interactable).
 glm::vec4 TintFor(const UiElement& element) {
     if (!dynamic_cast<const Graphic*>(&element)) return glm::vec4(1.0f);
@@ -144,9 +129,9 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
     for (const Placed& placed : world) _depths.push_back(placed.frame.depthBufferValue);
     for (std::size_t i = 0; i < world.size(); ++i) {
         const bool tested = _depths[i] >= 0.0f;
-        if (tested) drawList.AddCallback(DepthTestAt, &_depths[i]);
+        if (tested) drawList.AddCallback(UiGlRenderer::DepthTestAt, &_depths[i]);
         draw(*world[i].canvas);
-        if (tested) drawList.AddCallback(DepthTestOff, nullptr);
+        if (tested) drawList.AddCallback(UiGlRenderer::DepthTestOff, nullptr);
     }
     for (const Canvas* canvas : screen) draw(*canvas);
     ImGui::Render();
@@ -154,7 +139,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
     _builtWithoutTexture = !_glReady;
 }
 
-void UiRenderer::Submit() {
+void UiRenderer::Submit(bool batched) {
     if (!SDL_GL_GetCurrentContext()) return;
     MakeContext();
     ImGui::SetCurrentContext(_context);
@@ -173,7 +158,7 @@ void UiRenderer::Submit() {
     // A frame built before the font texture existed would draw without it: build it again.
     if (_builtWithoutTexture && _lastScene) BuildFrame(*_lastScene, _stats.frame);
     if (ImDrawData* data = ImGui::GetDrawData(); data && data->Valid)
-        _gl->Draw(*data, ImGui::GetBackgroundDrawList(), _outlines);
+        _gl->Draw(*data, ImGui::GetBackgroundDrawList(), _outlines, batched);
 }
 
 // The font goes up as one channel that the sampler reads as white with the glyphs' alpha: a

@@ -27,8 +27,9 @@ public:
 
     // Lays out and draws every live canvas of the scene into this frame's draw lists.
     void BuildFrame(const Scene& scene, long long frame);
-    // Hands the last built frame to GL; does nothing without a current GL context.
-    void Submit();
+    // Hands the last built frame to GL; does nothing without a current GL context. Without
+    // `batched` every draw command is drawn by itself (see UiGlRenderer::Draw).
+    void Submit(bool batched = true);
     // Releases the GL objects while the GL context still exists; the next Submit starts again.
     void ShutdownGraphics();
     // Whether the GL objects are made.
