@@ -21,6 +21,57 @@ std::size_t BucketOf(PrimitiveMesh mesh, int detail) {
     return static_cast<std::size_t>(mesh) * Primitives::kDetailLevels + static_cast<std::size_t>(detail);
 }
 
+// The distinct corners of every mesh at every level, bucket by bucket.
+const std::vector<glm::vec3>& CornersOf(PrimitiveMesh mesh, int detail) {
+    static const auto corners = [] {
+        std::array<std::vector<glm::vec3>, kPrimitiveMeshCount * Primitives::kDetailLevels> all;
+        for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind)
+            for (int level = 0; level < Primitives::kDetailLevels; ++level) {
+                std::vector<glm::vec3>& list = all[BucketOf(static_cast<PrimitiveMesh>(kind), level)];
+                for (const Vertex& v : Primitives::Build(static_cast<PrimitiveMesh>(kind), level).vertices)
+                    list.push_back(v.position);
+                const auto before = [](glm::vec3 a, glm::vec3 b) {
+                    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+                };
+                std::sort(list.begin(), list.end(), before);
+                list.erase(std::unique(list.begin(), list.end()), list.end());
+            }
+        return all;
+    }();
+    return corners[BucketOf(mesh, detail)];
+}
+
+// Shapes whose flattened mesh covers exactly the convex outline of its flattened corners.
+bool IsConvex(PrimitiveMesh mesh) {
+    return mesh == PrimitiveMesh::Box || mesh == PrimitiveMesh::Sphere || mesh == PrimitiveMesh::Cylinder ||
+           mesh == PrimitiveMesh::Capsule;
+}
+
+float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull of `points` (monotone chain), counter-clockwise, without points on its edges.
+void ConvexHull(const std::vector<glm::vec2>& points, std::vector<std::uint32_t>& order, std::vector<std::uint32_t>& hull) {
+    hull.clear();
+    if (points.size() < 3) return;
+    order.resize(points.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return points[a].x != points[b].x ? points[a].x < points[b].x : points[a].y < points[b].y;
+    });
+    hull.assign(2 * order.size(), 0);
+    std::size_t k = 0;
+    for (std::uint32_t i : order) {  // lower chain
+        while (k >= 2 && Cross(points[hull[k - 2]], points[hull[k - 1]], points[i]) <= 0.0f) --k;
+        hull[k++] = i;
+    }
+    for (std::size_t j = order.size() - 1, lower = k + 1; j-- > 0;) {  // upper chain
+        const std::uint32_t i = order[j];
+        while (k >= lower && Cross(points[hull[k - 2]], points[hull[k - 1]], points[i]) <= 0.0f) --k;
+        hull[k++] = i;
+    }
+    hull.resize(k > 1 ? k - 1 : k);  // the last point is the first
+}
+
 // Longest of the model's axes: the unit mesh times this holds the drawn one.
 float LargestScale(const glm::mat4& model) {
     return std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
@@ -67,8 +118,10 @@ void DrawList::Build(const Scene& scene, const RenderSettings& settings, const F
 }
 
 void DrawList::Collect(const Scene& scene, const RenderSettings& settings, const Viewer* viewer) {
-    for (auto* buckets : {&_opaqueBuckets, &_transparentBuckets, &_shadowBuckets})
+    for (auto* buckets : {&_opaqueBuckets, &_transparentBuckets, &_shadowBuckets, &_outlinedBuckets})
         for (auto& bucket : *buckets) bucket.clear();
+    _outlines.vertices.clear();
+    _outlines.indices.clear();
     _receivers.clear();
     _casters.clear();
     _rendererCount = 0;
@@ -106,15 +159,17 @@ void DrawList::Collect(const Scene& scene, const RenderSettings& settings, const
     }
 
     _casterCount = 0;
-    for (const Caster& caster : _casters) AddShadow(caster, settings, viewer);
+    _knownHulls.resize(_casters.size());
+    for (std::size_t i = 0; i < _casters.size(); ++i) AddShadow(i, settings, viewer);
 
     _instances.clear();
     Flatten(_opaqueBuckets, _opaque);
-    Flatten(_shadowBuckets, _shadows);
+    Flatten(_shadowBuckets, _shadows, &_outlinedBuckets);
     Flatten(_transparentBuckets, _transparent);
 }
 
-void DrawList::AddShadow(const Caster& caster, const RenderSettings& settings, const Viewer* viewer) {
+void DrawList::AddShadow(std::size_t index, const RenderSettings& settings, const Viewer* viewer) {
+    const Caster& caster = _casters[index];
     const float ground = GroundBelow(caster, settings);
     if (ground == -std::numeric_limits<float>::infinity()) return;
     if (caster.bounds.max.y <= ground + kFlatHeight) return;
@@ -128,9 +183,45 @@ void DrawList::AddShadow(const Caster& caster, const RenderSettings& settings, c
         if (!seen) return;
         detail = *seen;
     }
-    _shadowBuckets[BucketOf(caster.renderer->mesh, detail)].push_back(
+    const bool outlined = viewer && settings.shadowOutlines && AddOutline(index, detail, ground, opacity, *viewer);
+    (outlined ? _outlinedBuckets : _shadowBuckets)[BucketOf(caster.renderer->mesh, detail)].push_back(
         {caster.model, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::vec4(ground, opacity, 0.0f, 0.0f)});
     ++_casterCount;
+}
+
+// Adds the outline of the caster's shadow when its mesh is convex and wholly above the ground: the
+// flattening is then one affine map, and the flattened mesh covers exactly the convex hull of its
+// corners. The hull's corners are corners of the mesh, so the GPU puts them where it puts them in
+// the whole mesh flattened; its edges are edges of that mesh, and the same pixels are covered.
+bool DrawList::AddOutline(std::size_t index, int detail, float ground, float opacity, const Viewer& viewer) {
+    const Caster& caster = _casters[index];
+    if (!IsConvex(caster.renderer->mesh) || caster.bounds.min.y < ground) return false;
+    const std::vector<glm::vec3>& corners = CornersOf(caster.renderer->mesh, detail);
+    const glm::vec3 light = viewer.shadowDirection;
+    // Most casters stand still: the hull of the caster in the same place in the list last frame
+    // serves again when nothing it depends on has changed.
+    KnownHull& known = _knownHulls[index];
+    if (known.renderer != caster.renderer || known.mesh != caster.renderer->mesh || known.detail != detail ||
+        known.model != caster.model || known.ground != ground || known.light != light) {
+        known = {caster.renderer, caster.renderer->mesh, detail, caster.model, ground, light, std::move(known.corners)};
+        const glm::vec2 slide = glm::vec2(light.x, light.z) / -light.y;
+        _flattened.clear();
+        for (const glm::vec3& corner : corners) {
+            const glm::vec3 world(caster.model * glm::vec4(corner, 1.0f));
+            _flattened.push_back(glm::vec2(world.x, world.z) + slide * (world.y - ground));
+        }
+        ConvexHull(_flattened, _hullOrder, known.corners);
+    }
+    if (known.corners.size() < 3) return false;
+    const auto base = static_cast<std::uint32_t>(_outlines.vertices.size());
+    const glm::vec4 shadow(ground, opacity, 0.0f, 0.0f);
+    for (std::uint32_t i : known.corners) _outlines.vertices.push_back({corners[i], caster.model, shadow});
+    // The hull turns counter-clockwise on (x, z), which faces down: the fan is turned back so that
+    // its front faces up, as MeshData's do.
+    const auto count = static_cast<std::uint32_t>(known.corners.size());
+    for (std::uint32_t i = 1; i + 1 < count; ++i)
+        _outlines.indices.insert(_outlines.indices.end(), {base, base + i + 1, base + i});
+    return true;
 }
 
 // Top of the highest receiver straight below the caster's centre, else the default ground;
@@ -150,15 +241,20 @@ float DrawList::GroundBelow(const Caster& caster, const RenderSettings& settings
     return best;
 }
 
-void DrawList::Flatten(Buckets& buckets, std::vector<DrawBatch>& batches) {
+void DrawList::Flatten(Buckets& buckets, std::vector<DrawBatch>& batches, const Buckets* outlined) {
     batches.clear();
+    static const std::vector<InstanceData> kNone;
     for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind)
         for (int detail = 0; detail < Primitives::kDetailLevels; ++detail) {
-            const std::vector<InstanceData>& bucket = buckets[BucketOf(static_cast<PrimitiveMesh>(kind), detail)];
-            if (bucket.empty()) continue;
+            const std::size_t at = BucketOf(static_cast<PrimitiveMesh>(kind), detail);
+            const std::vector<InstanceData>& whole = buckets[at];
+            const std::vector<InstanceData>& byOutline = outlined ? (*outlined)[at] : kNone;
+            if (whole.empty() && byOutline.empty()) continue;
             batches.push_back({static_cast<PrimitiveMesh>(kind), detail, static_cast<std::uint32_t>(_instances.size()),
-                               static_cast<std::uint32_t>(bucket.size())});
-            _instances.insert(_instances.end(), bucket.begin(), bucket.end());
+                               static_cast<std::uint32_t>(whole.size() + byOutline.size()),
+                               static_cast<std::uint32_t>(byOutline.size())});
+            _instances.insert(_instances.end(), whole.begin(), whole.end());
+            _instances.insert(_instances.end(), byOutline.begin(), byOutline.end());
         }
 }
 

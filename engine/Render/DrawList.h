@@ -32,6 +32,24 @@ struct DrawBatch {
     int detail = 0;                           // level of detail of the mesh (see Primitives). Default: full
     std::uint32_t first = 0;                  // index of the first instance
     std::uint32_t count = 0;                  // number of instances
+    // Shadows only: how many of the last instances are drawn by their outline (see
+    // DrawList::Outlines) instead of their whole mesh. Default: none
+    std::uint32_t outlined = 0;
+};
+
+// A corner of a shadow drawn by its outline: a corner of the caster's mesh with the caster's
+// instance data, so that it lands where the same corner of the whole mesh flattened would.
+struct OutlineVertex {
+    glm::vec3 position{0.0f};  // local, a corner of the mesh
+    glm::mat4 model{1.0f};     // as InstanceData::model
+    glm::vec4 shadow{0.0f};    // as InstanceData::shadow
+};
+
+// Shadows of casters wholly above their ground, each the convex outline of its mesh flattened:
+// what the whole flattened mesh covers, in a fraction of its triangles.
+struct ShadowOutlines {
+    std::vector<OutlineVertex> vertices;
+    std::vector<std::uint32_t> indices;  // three per triangle, into vertices, front faces up
 };
 
 // The frame's renderers sorted into batches: opaque surfaces, contact shadows, then see-through
@@ -55,6 +73,9 @@ public:
     const std::vector<DrawBatch>& Opaque() const { return _opaque; }
     // Casters to flatten onto their ground, one batch per mesh.
     const std::vector<DrawBatch>& Shadows() const { return _shadows; }
+    // The outlines of the shadows that the batches mark as outlined, when built with a view and
+    // RenderSettings::shadowOutlines.
+    const ShadowOutlines& Outlines() const { return _outlines; }
     // Surfaces with alpha below 1, one batch per mesh.
     const std::vector<DrawBatch>& Transparent() const { return _transparent; }
     // Renderers in the list, each counted once.
@@ -88,13 +109,30 @@ private:
                                             const Viewer* viewer);
     static std::optional<int> ShadowDetail(const Caster& caster, float ground, float opacity, const Viewer& viewer);
     void Collect(const Scene& scene, const RenderSettings& settings, const Viewer* viewer);
-    void AddShadow(const Caster& caster, const RenderSettings& settings, const Viewer* viewer);
+    // The convex hull of a caster's flattened corners, and what it was found for.
+    struct KnownHull {
+        const MeshRenderer* renderer = nullptr;
+        PrimitiveMesh mesh = PrimitiveMesh::Box;
+        int detail = -1;
+        glm::mat4 model{0.0f};
+        float ground = 0.0f;
+        glm::vec3 light{0.0f};
+        std::vector<std::uint32_t> corners;  // into the mesh's distinct corners, counter-clockwise on (x, z)
+    };
+
+    void AddShadow(std::size_t index, const RenderSettings& settings, const Viewer* viewer);
     float GroundBelow(const Caster& caster, const RenderSettings& settings) const;
-    void Flatten(Buckets& buckets, std::vector<DrawBatch>& batches);
+    void Flatten(Buckets& buckets, std::vector<DrawBatch>& batches, const Buckets* outlined = nullptr);
+    bool AddOutline(std::size_t index, int detail, float ground, float opacity, const Viewer& viewer);
 
     Buckets _opaqueBuckets;
     Buckets _transparentBuckets;
     Buckets _shadowBuckets;
+    Buckets _outlinedBuckets;  // shadows drawn by outline, after the whole ones of their batch
+    ShadowOutlines _outlines;
+    std::vector<glm::vec2> _flattened;      // scratch: the caster's corners on its ground
+    std::vector<std::uint32_t> _hullOrder;  // scratch: _flattened sorted
+    std::vector<KnownHull> _knownHulls;     // by index into _casters, from the frames before
     std::vector<Receiver> _receivers;
     std::vector<Caster> _casters;
     std::vector<InstanceData> _instances;

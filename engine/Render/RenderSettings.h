@@ -17,6 +17,9 @@ struct RenderSettings {
     float shadowStrength = 0.45f;      // how much a shadow darkens, 0..1. Default: 0.45
     float shadowFadeHeight = 8.0f;     // height above the ground where a shadow has faded out (m)
     float shadowGroundHeight = 0.0f;   // ground level used where no shadow receiver lies below (m)
+    // Draws the shadow of a caster wholly above its ground as the outline of its flattened mesh,
+    // the same pixels as the whole mesh flattened for fewer triangles. Default: on
+    bool shadowOutlines = true;
 
     // Draws every surface in its plain colour and every shadow flat, with no light or fog: the
     // same geometry at the least shading cost, for benchmarks to compare against. Default: off

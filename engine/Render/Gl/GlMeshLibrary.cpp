@@ -22,6 +22,14 @@ constexpr GLuint kShadow = 7;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// Replaces the contents of the buffer bound to `target` with a fresh store, grown as needed.
+void Stream(GLenum target, const void* data, std::size_t bytes, std::size_t& capacity) {
+    if (bytes > capacity) capacity = bytes + bytes / 2;
+    // A fresh store each frame, so the driver need not wait for last frame's draws.
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 std::size_t RangeOf(PrimitiveMesh mesh, int detail) {
     return static_cast<std::size_t>(mesh) * Primitives::kDetailLevels + static_cast<std::size_t>(detail);
 }
@@ -63,10 +71,31 @@ GlMeshLibrary::GlMeshLibrary() {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
     }
+
+    // The outlines read what the shadow program reads, all per corner.
+    glGenVertexArrays(1, &_outlineArray);
+    glBindVertexArray(_outlineArray);
+    glGenBuffers(1, &_outlineVertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _outlineVertexBuffer);
+    constexpr GLsizei stride = sizeof(OutlineVertex);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(OutlineVertex, position)));
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModel + column);
+        glVertexAttribPointer(kModel + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(offsetof(OutlineVertex, model) + column * sizeof(glm::vec4)));
+    }
+    glEnableVertexAttribArray(kShadow);
+    glVertexAttribPointer(kShadow, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(OutlineVertex, shadow)));
+    glGenBuffers(1, &_outlineIndexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _outlineIndexBuffer);
     glBindVertexArray(0);
 }
 
 GlMeshLibrary::~GlMeshLibrary() {
+    glDeleteBuffers(1, &_outlineIndexBuffer);
+    glDeleteBuffers(1, &_outlineVertexBuffer);
+    glDeleteVertexArrays(1, &_outlineArray);
     glDeleteBuffers(1, &_instanceBuffer);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
@@ -77,10 +106,20 @@ void GlMeshLibrary::Bind() const { glBindVertexArray(_vertexArray); }
 
 void GlMeshLibrary::UploadInstances(const void* data, std::size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
-    if (bytes > _instanceCapacity) _instanceCapacity = bytes + bytes / 2;
-    // A fresh store each frame, so the driver need not wait for last frame's draws.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    Stream(GL_ARRAY_BUFFER, data, bytes, _instanceCapacity);
+}
+
+std::size_t GlMeshLibrary::DrawOutlines(const ShadowOutlines& outlines) {
+    if (outlines.indices.empty()) return 0;
+    glBindVertexArray(_outlineArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _outlineVertexBuffer);
+    Stream(GL_ARRAY_BUFFER, outlines.vertices.data(), outlines.vertices.size() * sizeof(OutlineVertex),
+           _outlineVertexCapacity);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, outlines.indices.data(), outlines.indices.size() * sizeof(std::uint32_t),
+           _outlineIndexCapacity);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(outlines.indices.size()), GL_UNSIGNED_INT, Offset(0));
+    Bind();
+    return outlines.indices.size() / 3;
 }
 
 std::size_t GlMeshLibrary::Draw(PrimitiveMesh mesh, int detail, std::uint32_t first, std::uint32_t count) {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct ShadowOutlines;
+
 // Every primitive mesh at every level of detail in one GPU vertex and index buffer, uploaded once, plus a per-frame
 // instance buffer, behind one vertex array. Needs a current GL context.
 class GlMeshLibrary {
@@ -25,6 +27,9 @@ public:
     // Draws `count` instances of `mesh` at level `detail`, starting at instance `first`. Returns
     // the triangles drawn.
     std::size_t Draw(PrimitiveMesh mesh, int detail, std::uint32_t first, std::uint32_t count);
+    // Draws the shadow outlines of this frame with the program in use, then binds the mesh vertex
+    // array again. Returns the triangles drawn.
+    std::size_t DrawOutlines(const ShadowOutlines& outlines);
 
 private:
     struct Range {
@@ -38,6 +43,12 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _instanceBuffer = 0;
     std::size_t _instanceCapacity = 0;  // bytes
+    // Shadow outlines: corners carrying their caster's instance data, rebuilt every frame.
+    unsigned _outlineArray = 0;
+    unsigned _outlineVertexBuffer = 0;
+    unsigned _outlineIndexBuffer = 0;
+    std::size_t _outlineVertexCapacity = 0;  // bytes
+    std::size_t _outlineIndexCapacity = 0;   // bytes
     std::array<Range, kPrimitiveMeshCount * Primitives::kDetailLevels> _ranges{};  // mesh by mesh
 };
 

@@ -85,6 +85,10 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
         shadow.Use();
         SetShadowUniforms(shadow, view, settings);
         DrawBatches(list.Shadows(), nullptr, stats);
+        if (!list.Outlines().indices.empty()) {
+            stats.triangles += _meshes->DrawOutlines(list.Outlines());
+            ++stats.drawCalls;
+        }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_STENCIL_TEST);
     }
@@ -141,8 +145,12 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const S
             glPolygonOffset(kOnSurfaceOffsetFactor, kOnSurfaceOffsetUnits);
             glUniform1f(current->Uniform("uDepthLift"), kRingDepthLift);
         }
-        stats.triangles += _meshes->Draw(batch.mesh, batch.detail, batch.first, batch.count);
-        ++stats.drawCalls;
+        // Shadows drawn by their outline are drawn apart, after the batches.
+        const std::uint32_t whole = batch.count - batch.outlined;
+        if (whole > 0) {
+            stats.triangles += _meshes->Draw(batch.mesh, batch.detail, batch.first, whole);
+            ++stats.drawCalls;
+        }
         if (lift) {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glUniform1f(current->Uniform("uDepthLift"), 0.0f);

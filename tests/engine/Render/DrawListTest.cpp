@@ -239,6 +239,58 @@ TEST_F(ViewedDrawLists, AShadowInViewIsDrawnThoughItsCasterIsNot) {
     EXPECT_EQ(list.ShadowCasterCount(), 1u);
 }
 
+// A shape over the plain ground at y = 0, seen from above, its shadow falling straight down.
+struct OutlineCase {
+    const char* name;
+    PrimitiveMesh mesh;
+    float height;  // of the shape's centre (m); its unit mesh reaches 0.5 m below it, 1 m for capsules
+    bool outlines;  // RenderSettings::shadowOutlines
+    bool expectOutline;
+};
+
+// Test output names the case.
+inline void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
+class Outlines : public ViewedDrawLists, public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(Outlines, AConvexCasterWhollyAboveItsGroundThrowsItsShadowAsItsOutline) {
+    const OutlineCase& c = GetParam();
+    PlaceCamera({0.0f, 8.0f, -4.0f}, {60.0f, 0.0f, 0.0f});
+    view.shadowDirection = {0.0f, -1.0f, 0.0f};
+    settings.shadowOutlines = c.outlines;
+    Add(c.mesh, {0.0f, c.height, 0.0f});
+
+    list.Build(scene(), settings, view);
+
+    ASSERT_EQ(list.Shadows().size(), 1u);
+    const DrawBatch& shadow = list.Shadows()[0];
+    EXPECT_EQ(shadow.count, 1u);
+    EXPECT_EQ(shadow.outlined, c.expectOutline ? 1u : 0u);
+    const std::size_t triangles = list.Outlines().indices.size() / 3;
+    if (!c.expectOutline) {
+        EXPECT_EQ(triangles, 0u);
+        return;
+    }
+    // Straight down, the outline is the shape's round or square plan: a fan over its rim.
+    EXPECT_GT(triangles, 0u);
+    EXPECT_LT(triangles * 4, Primitives::Build(c.mesh, shadow.detail).indices.size() / 3);
+    for (const OutlineVertex& corner : list.Outlines().vertices) {
+        EXPECT_EQ(corner.model, list.Instances()[shadow.first].model);
+        EXPECT_EQ(corner.shadow, list.Instances()[shadow.first].shadow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casters, Outlines,
+    ::testing::Values(OutlineCase{"ABoxAboveTheGround", PrimitiveMesh::Box, 2.0f, true, true},
+                      OutlineCase{"ABoxRestingOnTheGround", PrimitiveMesh::Box, 0.5f, true, true},
+                      OutlineCase{"ASphereAboveTheGround", PrimitiveMesh::Sphere, 1.0f, true, true},
+                      OutlineCase{"ACapsuleAboveTheGround", PrimitiveMesh::Capsule, 1.5f, true, true},
+                      OutlineCase{"ACylinderAboveTheGround", PrimitiveMesh::Cylinder, 1.5f, true, true},
+                      OutlineCase{"NotABoxDippingIntoTheGround", PrimitiveMesh::Box, 0.47f, true, false},
+                      OutlineCase{"NotWhenOutlinesAreOff", PrimitiveMesh::Sphere, 1.0f, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ViewedDrawLists, AShadowOutOfViewIsNotDrawnThoughItsCasterIs) {
     PlaceCamera({0.0f, 1.0f, 0.0f}, {-90.0f, 0.0f, 0.0f});  // looking straight up
     Add(PrimitiveMesh::Sphere, {0.0f, 4.0f, 0.0f});

@@ -179,6 +179,44 @@ INSTANTIATE_TEST_SUITE_P(Grounds, Shadows,
                                            ShadowCase{"NotWhenTheCasterDoesNotCast", false, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Shapes of every convex mesh, turned, stretched, resting on the ground or above it, and one
+// dipping into it, under a slanting sun.
+TEST_F(Frames, ShadowsDrawnByTheirOutlinesCoverTheSamePixelsAsTheWholeMeshFlattened) {
+    AddCamera({0.0f, 6.0f, -8.0f}, {35.0f, 0.0f, 0.0f});
+    AddLight({55.0f, 30.0f, 0.0f});
+    render->settings.fog = true;
+    render->settings.fogStart = 5.0f;
+    render->settings.fogEnd = 30.0f;
+    MeshRenderer& ground = AddShape(PrimitiveMesh::Plane, glm::vec3(0.0f), {30.0f, 1.0f, 30.0f}, kWhite);
+    ground.receiveShadows = true;
+    ground.castShadow = false;
+    const struct {
+        PrimitiveMesh mesh;
+        glm::vec3 position, scale, euler;
+    } shapes[] = {
+        {PrimitiveMesh::Box, {-2.5f, 1.5f, 0.0f}, {1.0f, 0.6f, 1.4f}, {20.0f, 35.0f, 10.0f}},
+        {PrimitiveMesh::Box, {-1.0f, 0.47f, -2.0f}, glm::vec3(1.0f), {0.0f, 15.0f, 0.0f}},  // dips into the ground
+        {PrimitiveMesh::Sphere, {0.0f, 1.0f, 1.0f}, {0.8f, 1.2f, 0.8f}, glm::vec3(0.0f)},
+        {PrimitiveMesh::Sphere, {3.0f, 0.5f, 9.0f}, glm::vec3(0.4f), glm::vec3(0.0f)},
+        {PrimitiveMesh::Capsule, {2.0f, 1.5f, 0.0f}, glm::vec3(0.5f), {0.0f, 40.0f, 30.0f}},
+        {PrimitiveMesh::Cylinder, {0.5f, 0.25f, -2.5f}, {0.6f, 0.25f, 0.6f}, glm::vec3(0.0f)},  // resting on it
+        {PrimitiveMesh::Cylinder, {-3.0f, 2.0f, 4.0f}, {0.3f, 1.0f, 0.3f}, {70.0f, 0.0f, 0.0f}},
+    };
+    for (const auto& shape : shapes)
+        AddShape(shape.mesh, shape.position, shape.scale, kRed).transform().SetEulerAngles(shape.euler);
+
+    Frame();
+    const std::vector<std::uint8_t> byOutlines = pixels;
+    const std::size_t outlinedTriangles = render->Stats().triangles;
+    render->settings.shadowOutlines = false;
+    Frame();
+
+    EXPECT_LT(outlinedTriangles, render->Stats().triangles);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) differing += pixels[i] != byOutlines[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+}
+
 // A ring lying on a flat top, which it must cover wholly, however the top is seen and drawn.
 struct RingCase {
     const char* name;
