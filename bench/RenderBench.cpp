@@ -205,6 +205,21 @@ BENCHMARK(RenderGameplayFrame)
     ->ArgsProduct({{0, 1}, {1, 0, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// Frames of the game loop as the game runs them: each steps the scene (the UI is laid out anew)
+// and draws it, and the driver finishes a frame while the next one is stepped and queued (the
+// window keeps one frame in flight). Panels as in RenderGameplayFrame; "processCpuMs" per frame.
+void RenderGameplayLoopFrame(benchmark::State& state) {
+    Window* window = nullptr;
+    const auto engine = StartGameplay(state, static_cast<Panels>(state.range(0)), window);
+    if (!engine) return;
+    window->WaitForGpu();
+    const double cpu = ProcessCpuSeconds();
+    for (auto _ : state) engine->Step(1.0f / 60.0f);
+    window->WaitForGpu();
+    state.counters["processCpuMs"] = (ProcessCpuSeconds() - cpu) / static_cast<double>(state.iterations()) * 1e3;
+}
+BENCHMARK(RenderGameplayLoopFrame)->ArgName("panels")->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // The lit Gameplay frame against the same geometry drawn unlit, frames taken in turn so the
 // machine's speed drifting cancels out: "ratio" is lit wall time over unlit wall time, and
 // "cpuRatio" the same for the process's CPU time. Panels as in RenderGameplayFrame.
