@@ -122,26 +122,14 @@ nlohmann::json Load(const std::string& relativePath) {
 }
 
 const nlohmann::json& LoadCached(const std::string& relativePath) {
-    static std::map<std::string, nlohmann::json> cache;
-    static NameIndex<nlohmann::json> names;
-    if (const nlohmann::json* known = names.Find(relativePath)) return *known;
-    const std::string key = (Directory() / relativePath).lexically_normal().string();
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, Load(relativePath)).first;
-    names.Add(relativePath, it->second);
-    return it->second;
+    static FileCache<nlohmann::json> cache;
+    return cache.Get(relativePath, [&](const std::filesystem::path&) { return Load(relativePath); });
 }
 
 std::shared_ptr<const engine::AnimatorController> LoadAnimatorCached(const std::string& relativePath) {
-    using Shared = std::shared_ptr<const engine::AnimatorController>;
-    static std::map<std::string, Shared> cache;
-    static NameIndex<Shared> names;
-    if (const Shared* known = names.Find(relativePath)) return *known;
-    const std::filesystem::path path = (Directory() / relativePath).lexically_normal();
-    auto it = cache.find(path.string());
-    if (it == cache.end()) it = cache.emplace(path.string(), engine::AnimatorControllerLoader::Load(path)).first;
-    names.Add(relativePath, it->second);
-    return it->second;
+    static FileCache<std::shared_ptr<const engine::AnimatorController>> cache;
+    return cache.Get(relativePath,
+                     [](const std::filesystem::path& path) { return engine::AnimatorControllerLoader::Load(path); });
 }
 
 namespace {

@@ -58,42 +58,42 @@ private:
     std::string _previous;
 };
 
-// A cache's entries by the path as the caller spells it, for the data folder in use: the caches
-// are keyed by the normal full path, and making that path at every call (a text's table is asked
-// for once per label) cost more than the lookup.
+// Values made once per data file of the data folder in use, keyed by the file's normal full path.
+// Each is also found by the path as the caller spells it: making the normal path at every call (a
+// text's table is asked for once per label) cost more than the lookup.
 template <class Value>
-class NameIndex {
+class FileCache {
 public:
-    const Value* Find(const std::string& relativePath) {
+    // The value for data/<relativePath>, made by `make(normalPath)` the first time.
+    template <class Make>
+    const Value& Get(const std::string& relativePath, Make&& make) {
         if (_folder != Directory().native()) {
             _folder = Directory().native();
-            _entries.clear();
+            _spelt.clear();
         }
-        const auto it = _entries.find(relativePath);
-        return it == _entries.end() ? nullptr : it->second;
+        if (const auto known = _spelt.find(relativePath); known != _spelt.end()) return *known->second;
+        const std::filesystem::path path = (Directory() / relativePath).lexically_normal();
+        auto it = _values.find(path.string());
+        if (it == _values.end()) it = _values.emplace(path.string(), make(path)).first;
+        _spelt[relativePath] = &it->second;
+        return it->second;
     }
-    void Add(const std::string& relativePath, const Value& value) { _entries[relativePath] = &value; }
 
 private:
     std::string _folder;
-    std::map<std::string, const Value*, std::less<>> _entries;
+    std::map<std::string, Value> _values;
+    std::map<std::string, const Value*, std::less<>> _spelt;
 };
 
 // The definition data/<relativePath> gives through `fields`, read once per data folder; throws
 // DataError naming the file.
 template <class Def>
 const Def& ReadCached(const std::string& relativePath, const FieldTable<Def>& fields) {
-    static std::map<std::string, Def> cache;
-    static NameIndex<Def> names;
-    if (const Def* known = names.Find(relativePath)) return *known;
-    const std::string key = (Directory() / relativePath).lexically_normal().string();
-    auto it = cache.find(key);
-    if (it == cache.end()) {
+    static FileCache<Def> cache;
+    return cache.Get(relativePath, [&](const std::filesystem::path&) {
         const FileScope file(relativePath);
-        it = cache.emplace(key, fields.Read(LoadCached(relativePath))).first;
-    }
-    names.Add(relativePath, it->second);
-    return it->second;
+        return fields.Read(LoadCached(relativePath));
+    });
 }
 
 }  // namespace SceneData

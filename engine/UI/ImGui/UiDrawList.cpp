@@ -48,7 +48,8 @@ void RetriangulateRoundedFill(ImDrawList& list, int firstIndex, int points) {
     const int stride = fan[2] - fan[1];  // 2 when inner and outer points alternate (anti-aliased)
     if (stride != 1 && stride != 2) return;
     for (int t = 0; t < points - 2; ++t)
-        if (fan[3 * t] != origin || fan[3 * t + 1] != origin + (t + 1) * stride || fan[3 * t + 2] != origin + (t + 2) * stride)
+        if (fan[3 * t] != origin || fan[3 * t + 1] != origin + (t + 1) * stride ||
+            fan[3 * t + 2] != origin + (t + 2) * stride)
             return;
 
     const auto at = [&](int point) { return static_cast<ImDrawIdx>(origin + point * stride); };

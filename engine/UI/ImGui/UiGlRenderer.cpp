@@ -266,11 +266,14 @@ void UiGlRenderer::AddCommand(const ImDrawData& data, const ImDrawList& list, co
     state.depthTested = cursor.depthTested;
     state.texture = static_cast<unsigned>(reinterpret_cast<std::intptr_t>(command.GetTexID()));
     // GL counts rows from the bottom.
-    const std::array<int, 4> scissor{static_cast<int>(clipMin.x), static_cast<int>(static_cast<float>(_height) - clipMax.y),
+    const std::array<int, 4> scissor{static_cast<int>(clipMin.x),
+                                     static_cast<int>(static_cast<float>(_height) - clipMax.y),
                                      static_cast<int>(clipMax.x - clipMin.x), static_cast<int>(clipMax.y - clipMin.y)};
     const UiPixelBox scissorBox{static_cast<float>(scissor[0]), static_cast<float>(scissor[1]),
-                                static_cast<float>(scissor[0] + scissor[2]), static_cast<float>(scissor[1] + scissor[3])};
-    const bool mayBeSolid = batched && cursor.shading == UiDrawState::Shading::Textured && state.texture == _fontTexture;
+                                static_cast<float>(scissor[0] + scissor[2]),
+                                static_cast<float>(scissor[1] + scissor[3])};
+    const bool mayBeSolid =
+        batched && cursor.shading == UiDrawState::Shading::Textured && state.texture == _fontTexture;
 
     const ImDrawIdx* indices = list.IdxBuffer.Data + command.IdxOffset;
     const ImDrawVert* vertices = list.VtxBuffer.Data + command.VtxOffset;
@@ -361,7 +364,8 @@ void UiGlRenderer::Apply(const UiDrawState& state) {
         _applied.texture = state.texture;
         _applied.textureSet = true;
     }
-    if (state.scissor != _applied.scissor) glScissor(state.scissor[0], state.scissor[1], state.scissor[2], state.scissor[3]);
+    if (state.scissor != _applied.scissor)
+        glScissor(state.scissor[0], state.scissor[1], state.scissor[2], state.scissor[3]);
     _applied.scissor = state.scissor;
     if (static_cast<int>(state.depthTested) != _applied.depthTest) {
         if (state.depthTested) {
