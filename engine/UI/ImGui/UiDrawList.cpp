@@ -34,6 +34,46 @@ std::vector<glm::vec2> EllipsePoints(const Rect& bounds) {
     return points;
 }
 
+// ImGui fills a convex polygon as a fan from its first point: for a rounded rectangle that is a
+// sheaf of slivers across the whole shape, and the software rasteriser pays for every block an
+// edge crosses. The same points cut into a rectangle, two side strips and a small fan per corner
+// cover the same pixels with a tenth of the inner edges. The fan's indices (the first 3 * (points
+// - 2) from `firstIndex`) are rewritten in place; a fill not laid out as expected is left alone.
+void RetriangulateRoundedFill(ImDrawList& list, int firstIndex, int points) {
+    const int arc = points / 4;  // PathRect's corners: top left, top right, bottom right, bottom left
+    const int count = 3 * (points - 2);
+    if (points % 4 != 0 || arc < 2 || list.IdxBuffer.Size < firstIndex + count) return;
+    ImDrawIdx* fan = list.IdxBuffer.Data + firstIndex;
+    const int origin = fan[0];
+    const int stride = fan[2] - fan[1];  // 2 when inner and outer points alternate (anti-aliased)
+    if (stride != 1 && stride != 2) return;
+    for (int t = 0; t < points - 2; ++t)
+        if (fan[3 * t] != origin || fan[3 * t + 1] != origin + (t + 1) * stride || fan[3 * t + 2] != origin + (t + 2) * stride)
+            return;
+
+    const auto at = [&](int point) { return static_cast<ImDrawIdx>(origin + point * stride); };
+    ImDrawIdx* out = fan;
+    const auto triangle = [&](int p, int q, int r) {
+        out[0] = at(p);
+        out[1] = at(q);
+        out[2] = at(r);
+        out += 3;
+    };
+    const int topLeftStart = 0, topLeftEnd = arc - 1, topRightStart = arc, topRightEnd = 2 * arc - 1;
+    const int bottomRightStart = 2 * arc, bottomRightEnd = 3 * arc - 1, bottomLeftStart = 3 * arc,
+              bottomLeftEnd = 4 * arc - 1;
+    // Between the corners' ends: the middle, then the strips left and right of it.
+    triangle(topLeftEnd, topRightStart, bottomRightEnd);
+    triangle(topLeftEnd, bottomRightEnd, bottomLeftStart);
+    triangle(topLeftStart, topLeftEnd, bottomLeftStart);
+    triangle(topLeftStart, bottomLeftStart, bottomLeftEnd);
+    triangle(topRightStart, topRightEnd, bottomRightStart);
+    triangle(topRightStart, bottomRightStart, bottomRightEnd);
+    // Each corner between its chord and its arc.
+    for (int corner = 0; corner < 4; ++corner)
+        for (int p = corner * arc + 1; p < corner * arc + arc - 1; ++p) triangle(corner * arc, p, p + 1);
+}
+
 // One line of laid-out text: a range of the source and its width at the layout size.
 struct TextLine {
     const char* begin;
@@ -102,7 +142,17 @@ void UiDrawList::FillRect(const Rect& rect, glm::vec4 color, float rounding) {
 void UiDrawList::AddRect(const Rect& r, glm::vec4 color, float rounding) {
     const glm::vec2 a = ToImGui({r.x, r.y + r.height});
     const glm::vec2 b = ToImGui({r.x + r.width, r.y});
-    _list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Color(color), rounding);
+    const ImU32 c = Color(color);
+    // As AddRectFilled draws it; a rounded one's inside is then cut into fewer, shorter triangles.
+    if ((c & IM_COL32_A_MASK) == 0 || rounding < 0.5f) {
+        _list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), c, rounding);
+        return;
+    }
+    _list.PathRect(ImVec2(a.x, a.y), ImVec2(b.x, b.y), rounding);
+    const int points = _list._Path.Size;
+    const int firstIndex = _list.IdxBuffer.Size;
+    _list.PathFillConvex(c);
+    RetriangulateRoundedFill(_list, firstIndex, points);
 }
 
 // A panel drawn straight onto a translucent backdrop (a modal's dim) blends every pixel twice.
