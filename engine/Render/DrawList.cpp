@@ -120,7 +120,9 @@ std::optional<int> DrawList::ShadowDetail(const Caster& caster, float ground, fl
     if (!viewer.frustum.Sees(centre, radius)) return std::nullopt;
     // The outline's error slides with it, stretched by the slant of the light.
     const float pixels = viewer.frustum.PixelsPerMetre(centre, radius) * caster.shapeRadius / -light.y;
-    return Primitives::DetailFor(caster.renderer->mesh, pixels, kOutlineTolerance / std::max(opacity, 1e-3f));
+    const glm::vec2 stretch = Stretch(caster.model, 2.0f * caster.shapeRadius);
+    return Primitives::DetailFor(caster.renderer->mesh, pixels, kOutlineTolerance / std::max(opacity, 1e-3f), stretch.x,
+                                 stretch.y);
 }
 
 void DrawList::Build(const Scene& scene, const RenderSettings& settings) { Collect(scene, settings, nullptr); }
