@@ -78,6 +78,18 @@ float LargestScale(const glm::mat4& model) {
                      glm::length(glm::vec3(model[2]))});
 }
 
+// How far the model stretches the unit mesh about its y axis (the larger of x and z) and along it;
+// the largest scale for both when its axes do not stay square (a parent's stretch shears them).
+glm::vec2 Stretch(const glm::mat4& model, float largest) {
+    const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+    const float sx = glm::length(x), sy = glm::length(y), sz = glm::length(z);
+    constexpr float kSquare = 1e-4f;
+    if (std::abs(glm::dot(x, y)) > kSquare * sx * sy || std::abs(glm::dot(y, z)) > kSquare * sy * sz ||
+        std::abs(glm::dot(x, z)) > kSquare * sx * sz)
+        return glm::vec2(largest);
+    return {std::max(sx, sz), sy};
+}
+
 }  // namespace
 
 // The level of detail of a surface, or none when the viewer does not see it.
@@ -89,7 +101,8 @@ std::optional<int> DrawList::SurfaceDetail(PrimitiveMesh mesh, const glm::mat4& 
     const float radius = Primitives::LocalRadius(mesh) * scale;
     if (!viewer->frustum.Sees(centre, radius)) return std::nullopt;
     const float pixels = viewer->frustum.PixelsPerMetre(centre, radius) * 0.5f * scale;
-    return Primitives::DetailFor(mesh, pixels, kOutlineTolerance);
+    const glm::vec2 stretch = Stretch(model, scale);
+    return Primitives::DetailFor(mesh, pixels, kOutlineTolerance, stretch.x, stretch.y);
 }
 
 // The level of detail of a shadow on `ground`, or none when the viewer does not see it.
@@ -107,7 +120,9 @@ std::optional<int> DrawList::ShadowDetail(const Caster& caster, float ground, fl
     if (!viewer.frustum.Sees(centre, radius)) return std::nullopt;
     // The outline's error slides with it, stretched by the slant of the light.
     const float pixels = viewer.frustum.PixelsPerMetre(centre, radius) * caster.shapeRadius / -light.y;
-    return Primitives::DetailFor(caster.renderer->mesh, pixels, kOutlineTolerance / std::max(opacity, 1e-3f));
+    const glm::vec2 stretch = Stretch(caster.model, 2.0f * caster.shapeRadius);
+    return Primitives::DetailFor(caster.renderer->mesh, pixels, kOutlineTolerance / std::max(opacity, 1e-3f), stretch.x,
+                                 stretch.y);
 }
 
 void DrawList::Build(const Scene& scene, const RenderSettings& settings) { Collect(scene, settings, nullptr); }

@@ -1,6 +1,7 @@
 #include "engine/Render/Primitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -38,6 +39,80 @@ float RelativeError(PrimitiveMesh kind, int detail) {
         case PrimitiveMesh::Plane: return 0.0f;
     }
     return 0.0f;
+}
+
+// Where a round surface strays furthest from its flat faces, row by row: the gap at the centre of
+// the row's faces (relative to the radius), and the surface's normal there.
+struct RowGap {
+    float gap;
+    float across;  // of the normal, away from the y axis
+    float along;   // of the normal, along the y axis
+};
+
+glm::vec3 OnUnitSphere(float polar, float azimuth) {
+    return {std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+}
+
+// The gap at the centre of the circle through three points of the unit sphere, and its direction.
+RowGap GapThrough(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 ab = b - a, ac = c - a;
+    const glm::vec3 n = glm::cross(ab, ac);
+    const glm::vec3 centre = a + (glm::cross(n, ab) * glm::dot(ac, ac) + glm::cross(ac, n) * glm::dot(ab, ab)) /
+                                     (2.0f * glm::dot(n, n));
+    const glm::vec3 normal = glm::normalize(centre);
+    return {1.0f - glm::length(centre), glm::length(glm::vec2(normal.x, normal.z)), std::abs(normal.y)};
+}
+
+// The rows of the upper half of a sphere or capsule at `detail` (the lower half mirrors them); a
+// capsule's band between its halves is straight along y and strays only across it.
+std::vector<RowGap> RowGaps(PrimitiveMesh kind, int detail) {
+    const Tessellation& t = kTessellations[detail];
+    const float around = 2.0f * kPi / static_cast<float>(t.segments);
+    const float step = kPi / static_cast<float>(t.sphereRows);
+    std::vector<RowGap> rows;
+    for (int i = 0; i < t.sphereRows / 2; ++i) {
+        const float top = step * static_cast<float>(i), bottom = step * static_cast<float>(i + 1);
+        // At the pole the row is a fan of triangles; below it, of quads on one circle each.
+        const glm::vec3 third = i == 0 ? OnUnitSphere(bottom, around) : OnUnitSphere(top, around);
+        rows.push_back(GapThrough(OnUnitSphere(top, 0.0f), OnUnitSphere(bottom, 0.0f), third));
+    }
+    if (kind == PrimitiveMesh::Capsule) rows.push_back({1.0f - std::cos(0.5f * around), 1.0f, 0.0f});
+    return rows;
+}
+
+// How much the outline error shrinks for the stretched mesh against the mesh stretched by the
+// larger of `across` and `along` everywhere: 1 when they are the same.
+float StretchFactor(PrimitiveMesh kind, int detail, float across, float along) {
+    const float larger = std::max(across, along);
+    if (larger <= 0.0f || across == along) return 1.0f;
+    switch (kind) {
+        case PrimitiveMesh::Sphere:
+        case PrimitiveMesh::Capsule: {
+            static const auto gaps = [] {
+                std::array<std::vector<RowGap>, 2 * kDetailLevels> all;
+                for (int level = 0; level < kDetailLevels; ++level) {
+                    all[static_cast<std::size_t>(level)] = RowGaps(PrimitiveMesh::Sphere, level);
+                    all[static_cast<std::size_t>(kDetailLevels + level)] = RowGaps(PrimitiveMesh::Capsule, level);
+                }
+                return all;
+            }();
+            const auto& rows = gaps[static_cast<std::size_t>((kind == PrimitiveMesh::Capsule ? kDetailLevels : 0) + detail)];
+            // A gap g along the unit normal n, stretched, is g / |n / stretch| along the stretched normal.
+            float stretched = 0.0f, uniform = 0.0f;
+            for (const RowGap& row : rows) {
+                const float a = row.across / across, b = row.along / along;
+                stretched = std::max(stretched, row.gap / std::sqrt(a * a + b * b));
+                uniform = std::max(uniform, row.gap * larger);
+            }
+            return uniform > 0.0f ? std::min(stretched / uniform, 1.0f) : 1.0f;
+        }
+        // Round only about y: the gaps lie across it.
+        case PrimitiveMesh::Cylinder:
+        case PrimitiveMesh::Ring: return across / larger;
+        case PrimitiveMesh::Box:
+        case PrimitiveMesh::Plane: return 1.0f;
+    }
+    return 1.0f;
 }
 
 std::uint32_t AddVertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal) {
@@ -194,9 +269,16 @@ MeshData Build(PrimitiveMesh kind, int detail) {
 }
 
 int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels) {
+    return DetailFor(kind, radiusPixels, tolerancePixels, 1.0f, 1.0f);
+}
+
+int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels, float across, float along) {
     if (kind == PrimitiveMesh::Box || kind == PrimitiveMesh::Plane) return 0;
     int detail = 0;
-    while (detail + 1 < kDetailLevels && radiusPixels * RelativeError(kind, detail + 1) <= tolerancePixels) ++detail;
+    while (detail + 1 < kDetailLevels &&
+           radiusPixels * RelativeError(kind, detail + 1) * StretchFactor(kind, detail + 1, across, along) <=
+               tolerancePixels)
+        ++detail;
     return detail;
 }
 

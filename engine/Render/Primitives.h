@@ -19,6 +19,10 @@ MeshData Build(PrimitiveMesh kind, int detail = 0);
 // The coarsest level of `kind` whose outline, for a shape `radiusPixels` in radius on screen,
 // strays at most `tolerancePixels` from the true one (px).
 int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels);
+// The same for the mesh stretched by `across` about its y axis (the larger of x and z) and by `along`
+// it, `radiusPixels` being its unit radius times the larger of the two: the round surface curves
+// less where it is stretched more, and strays less from its straight edges there.
+int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels, float across, float along);
 // The box around the mesh of `kind`, in its own space.
 Bounds LocalBounds(PrimitiveMesh kind);
 // True when every face of the mesh is flat, with one normal at all its corners, so the light

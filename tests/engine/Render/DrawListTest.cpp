@@ -177,6 +177,24 @@ TEST_F(ViewedDrawLists, AShadowIsCoarserThanItsCasterForTheSameSizeOnScreen) {
     EXPECT_GT(list.Shadows()[0].detail, list.Opaque()[0].detail);
 }
 
+TEST_F(ViewedDrawLists, AThinUprightCapsuleIsCutMoreCoarselyThanAStoutOneAsTallAndSoIsItsShadow) {
+    PlaceCamera({0.0f, 3.0f, -6.0f}, {20.0f, 0.0f, 0.0f});
+    view.shadowDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.2f));
+    Add(PrimitiveMesh::Capsule, {-0.5f, 1.0f, 30.0f}, {1.0f, 1.0f, 1.0f});
+    Add(PrimitiveMesh::Capsule, {0.5f, 1.0f, 30.0f}, {0.4f, 1.0f, 0.4f});
+
+    list.Build(scene(), settings, view);
+
+    const auto levelOf = [&](const std::vector<DrawBatch>& batches, float x) {
+        for (const DrawBatch& b : batches)
+            for (std::uint32_t i = b.first; i < b.first + b.count; ++i)
+                if (list.Instances()[i].model[3].x == x) return b.detail;
+        return -1;
+    };
+    EXPECT_GT(levelOf(list.Opaque(), 0.5f), levelOf(list.Opaque(), -0.5f));
+    EXPECT_GT(levelOf(list.Shadows(), 0.5f), levelOf(list.Shadows(), -0.5f));
+}
+
 TEST_F(ViewedDrawLists, WithoutAViewEverythingIsDrawnWhole) {
     PlaceCamera({0.0f, 1.0f, 0.0f});
     Add(PrimitiveMesh::Sphere, {0.0f, 1.0f, 200.0f});

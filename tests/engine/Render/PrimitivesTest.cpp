@@ -196,6 +196,66 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailCase{"ASmallRing", PrimitiveMesh::Ring, 15.0f, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PrimitiveDetail, AShapeStretchedAlikeEveryWayGetsTheLevelOfItsLargestScale) {
+    for (PrimitiveMesh kind : {PrimitiveMesh::Sphere, PrimitiveMesh::Cylinder, PrimitiveMesh::Capsule, PrimitiveMesh::Ring})
+        for (float pixels : {0.5f, 2.0f, 3.5f, 5.0f, 8.0f, 12.9f, 13.5f, 20.0f, 60.0f, 300.0f})
+            for (float scale : {0.1f, 1.0f, 3.0f})
+                EXPECT_EQ(Primitives::DetailFor(kind, pixels, 0.35f, scale, scale), Primitives::DetailFor(kind, pixels, 0.35f))
+                    << "mesh " << static_cast<int>(kind) << " at " << pixels << " px";
+}
+
+// The widest gap between the straight edges of a sphere's level and the round surface, once the
+// sphere is stretched by `across` in x and z and `along` in y, seen at `pixelsPerMetre` (px).
+float WidestStretchedGap(int detail, float across, float along, float pixelsPerMetre) {
+    const MeshData mesh = Primitives::Build(PrimitiveMesh::Sphere, detail);
+    const glm::vec3 stretch(across, along, across);
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        for (int corner = 0; corner < 3; ++corner) {
+            const glm::vec3 middle = 0.5f * (mesh.vertices[mesh.indices[i + corner]].position +
+                                             mesh.vertices[mesh.indices[i + (corner + 1) % 3]].position);
+            const glm::vec3 normal = glm::normalize(middle);
+            // The gap along the normal, stretched, and measured along the stretched surface's normal.
+            const float gap = (0.5f - glm::length(middle)) / glm::length(normal / stretch);
+            widest = std::max(widest, gap * pixelsPerMetre);
+        }
+    return widest;
+}
+
+// A sphere stretched unevenly, the size of its largest axis on screen, and how coarse it may get.
+struct StretchCase {
+    const char* name;
+    float across, along;  // scales about y and along it
+    float radiusPixels;   // half its largest axis on screen
+    int coarserBy;        // levels past the one its largest scale alone would get
+};
+
+// Test output names the case.
+inline void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+
+class StretchedDetail : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(StretchedDetail, AShapeStretchedOneWayIsCutForItsCurvesAndItsOutlineStaysWithinTheTolerance) {
+    const StretchCase& c = GetParam();
+    constexpr float kTolerance = 0.35f;
+    const int uniform = Primitives::DetailFor(PrimitiveMesh::Sphere, c.radiusPixels, kTolerance);
+    const int detail = Primitives::DetailFor(PrimitiveMesh::Sphere, c.radiusPixels, kTolerance, c.across, c.along);
+    EXPECT_EQ(detail, uniform + c.coarserBy);
+    const float pixelsPerMetre = c.radiusPixels / (0.5f * std::max(c.across, c.along));
+    if (detail > 0) {
+        EXPECT_LE(WidestStretchedGap(detail, c.across, c.along, pixelsPerMetre), kTolerance + 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stretches, StretchedDetail,
+    ::testing::Values(StretchCase{"TallAndThinLikeALimb", 0.11f, 0.16f, 13.0f, 1},
+                      StretchCase{"TallAndThinAndSmall", 0.11f, 0.16f, 4.5f, 1},
+                      StretchCase{"FlatAndWideCurvesMostAtItsRim", 1.0f, 0.3f, 12.0f, 0},
+                      StretchCase{"BarelyStretched", 1.0f, 0.98f, 13.5f, 0},
+                      StretchCase{"ThinNeedle", 0.05f, 1.0f, 40.0f, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RingMesh, IsAnAnnulusWithAHoleOfSevenTenthsItsDiameter) {
     const MeshData ring = Primitives::Build(PrimitiveMesh::Ring);
     for (const Vertex& v : ring.vertices) {
