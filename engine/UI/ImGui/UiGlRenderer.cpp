@@ -232,6 +232,7 @@ void UiGlRenderer::Draw(const ImDrawData& data, const ImDrawList* outlined, std:
                     SetUpState(data, _width, _height);
                 } else {
                     callback(&list, &command);
+                    glBindVertexArray(_vertexArray);
                     _applied = {};
                 }
             } else {
