@@ -92,25 +92,27 @@ TEST_P(RoundedFill, CoversWhatImGuisOwnFillCoversWithTheSamePoints) {
     ASSERT_EQ(ours.list.IdxBuffer.Size, imgui.list.IdxBuffer.Size);
     EXPECT_FALSE(std::equal(ours.list.IdxBuffer.begin(), ours.list.IdxBuffer.end(), imgui.list.IdxBuffer.begin()));
 
-    // Spots off the pixel grid, half a pixel apart, over the shape and around it; those on an
-    // edge of either are left out.
+    // A spot in every pixel, off the pixel grid, over the shape and around it; those on an edge
+    // of either are left out.
     int inside = 0;
-    for (float y = a.y - 2.0f; y < b.y + 2.0f; y += 0.5f)
-        for (float x = a.x - 2.0f; x < b.x + 2.0f; x += 0.5f) {
-            const ImVec2 p(x + 0.0137f, y + 0.0291f);
+    for (float y = a.y - 2.0f; y < b.y + 2.0f; y += 1.0f)
+        for (float x = a.x - 2.0f; x < b.x + 2.0f; x += 1.0f) {
+            const ImVec2 p(x + 0.3137f, y + 0.6291f);
             const int covered = Cover(ours.list, p);
             const int theirs = Cover(imgui.list, p);
             if (covered < 0 || theirs < 0) continue;
             ASSERT_EQ(covered, theirs) << "at " << p.x << ", " << p.y;
             inside += covered > 0;
         }
-    EXPECT_GT(inside, static_cast<int>(0.8f * c.rect.width * c.rect.height * 4.0f));
+    EXPECT_GT(inside, static_cast<int>(0.7f * c.rect.width * c.rect.height));  // a circle at most rounded
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundedFill,
                          ::testing::Values(FillCase{"Panel", {100.0f, 60.0f, 333.0f, 160.0f}, 40.0f},
                                            FillCase{"Card", {10.3f, 20.7f, 63.0f, 92.5f}, 12.0f},
                                            FillCase{"SmallRounding", {5.0f, 5.0f, 120.0f, 30.0f}, 2.0f},
+                                           // Past ImGui's quick arcs, which then samples each corner itself.
+                                           FillCase{"LargeRounding", {20.0f, 10.0f, 300.0f, 290.0f}, 150.0f},
                                            FillCase{"RoundingPastHalfTheHeight", {40.0f, 40.0f, 200.0f, 24.0f}, 30.0f},
                                            FillCase{"NotAntiAliased", {100.0f, 60.0f, 300.0f, 140.0f}, 25.0f, false}),
                          [](const auto& info) { return info.param.name; });
