@@ -202,11 +202,6 @@ bool UiDrawList::FoldIntoBackdrop(const Rect& r, glm::vec4 color, float rounding
 }
 
 void UiDrawList::Flush() {
-    CloseOutlines();
-    DrawBackdrop();
-}
-
-void UiDrawList::DrawBackdrop() {
     if (!_backdrop) return;
     const Backdrop backdrop = *_backdrop;
     _backdrop.reset();
@@ -277,7 +272,7 @@ void UiDrawList::Line(glm::vec2 from, glm::vec2 to, glm::vec4 color, float thick
 }
 
 void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& style) {
-    DrawBackdrop();
+    Flush();
     // Count glyphs first: the stats say what the font could show, visible or not.
     for (const char* s = text.data(); s < text.data() + text.size();) {
         unsigned int c = 0;
@@ -308,35 +303,21 @@ void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& s
     const int row = static_cast<int>(style.alignment) / 3;
     const float blockHeight = size * static_cast<float>(lines.size());
     const float top = r.y + r.height - (r.height - blockHeight) * 0.5f * static_cast<float>(row);
-    const auto drawPass = [&](ImDrawList& target, glm::vec2 offset, ImU32 color) {
+    const auto drawPass = [&](glm::vec2 offset, ImU32 color) {
         float lineTop = top;
         for (const TextLine& line : lines) {
             const float x = r.x + (r.width - line.width) * 0.5f * static_cast<float>(column);
             const glm::vec2 p = ToImGui(glm::vec2(x, lineTop) + offset);
             if (line.end > line.begin)
-                target.AddText(&_font, size, ImVec2(std::round(p.x), std::round(p.y)), color, line.begin, line.end);
+                _list.AddText(&_font, size, ImVec2(std::round(p.x), std::round(p.y)), color, line.begin, line.end);
             lineTop -= size;
         }
     };
     const ImU32 outline = Color(style.outlineColor);
     if (style.outlineWidth > 0.0f && (outline & IM_COL32_A_MASK) != 0 && _outlines) {
-        // Where the text and its outline may put pixels, with room for glyphs that overhang.
-        const float margin = 0.5f * size + 2.0f;
-        float left = r.x, right = r.x + r.width;
-        for (const TextLine& line : lines) {
-            const float x = r.x + (r.width - line.width) * 0.5f * static_cast<float>(column);
-            left = std::min(left, x);
-            right = std::max(right, x + line.width);
-        }
-        const glm::vec2 a = ToImGui({left, top}), b = ToImGui({right, top - blockHeight});
-        const Box fill{a.x - margin, a.y - margin, b.x + margin, b.y + margin};
-        const float w = style.outlineWidth + 1.0f;
-        const Box around{fill.x0 - w, fill.y0 - w, fill.x1 + w, fill.y1 + w};
-        // Outlines of texts drawn one after another go in one run, and their texts after it,
-        // unless an outline would fall on an earlier text it would then be drawn under.
-        if (_outlineRun && std::any_of(_runFills.begin(), _runFills.end(), [&](const Box& f) { return f.Meets(around); }))
-            CloseOutlines();
-        if (!_outlineRun) OpenOutlines();
+        // In painting order: the renderer puts the outlines of texts that do not overlap into one
+        // draw (see UiBatcher).
+        _list.AddCallback(BeginOutlines, nullptr);
         float lineTop = top;
         for (const TextLine& line : lines) {
             const float x = r.x + (r.width - line.width) * 0.5f * static_cast<float>(column);
@@ -344,42 +325,17 @@ void UiDrawList::Text(std::string_view text, const Rect& box, const TextStyle& s
                 AddOutlinedLine(line.begin, line.end, size, ToImGui({x, lineTop}), style.outlineWidth, outline);
             lineTop -= size;
         }
-        drawPass(*_runTexts, glm::vec2(0.0f), Color(style.color));
-        _runFills.push_back(fill);
+        _list.AddCallback(EndOutlines, nullptr);
+        drawPass(glm::vec2(0.0f), Color(style.color));
         return;
     }
-    CloseOutlines();
     if (style.outlineWidth > 0.0f && style.outlineColor.w > 0.0f) {
         const float w = style.outlineWidth;
         for (glm::vec2 d : {glm::vec2(-w, 0), glm::vec2(w, 0), glm::vec2(0, -w), glm::vec2(0, w), glm::vec2(-w, -w),
                             glm::vec2(w, w), glm::vec2(-w, w), glm::vec2(w, -w)})
-            drawPass(_list, d, outline);
+            drawPass(d, outline);
     }
-    drawPass(_list, glm::vec2(0.0f), Color(style.color));
-}
-
-void UiDrawList::OpenOutlines() {
-    _list.AddCallback(BeginOutlines, nullptr);
-    if (!_runTexts) _runTexts = std::make_unique<ImDrawList>(_list._Data);
-    // The texts wait here, clipped as they would be now, until the run's outlines are drawn.
-    _runTexts->_ResetForNewFrame();
-    _runTexts->PushTextureID(_list._CmdHeader.TextureId);
-    const ImVec4 clip = _list._CmdHeader.ClipRect;
-    _runTexts->PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.z, clip.w));
-    _outlineRun = true;
-}
-
-void UiDrawList::CloseOutlines() {
-    if (!_outlineRun) return;
-    _outlineRun = false;
-    _runFills.clear();
-    _list.AddCallback(EndOutlines, nullptr);
-    const ImDrawList& texts = *_runTexts;
-    if (texts.VtxBuffer.Size == 0) return;
-    _list.PrimReserve(texts.IdxBuffer.Size, texts.VtxBuffer.Size);
-    const auto base = static_cast<ImDrawIdx>(_list._VtxCurrentIdx);
-    for (const ImDrawIdx index : texts.IdxBuffer) _list.PrimWriteIdx(static_cast<ImDrawIdx>(base + index));
-    for (const ImDrawVert& vertex : texts.VtxBuffer) _list.PrimWriteVtx(vertex.pos, vertex.uv, vertex.col);
+    drawPass(glm::vec2(0.0f), Color(style.color));
 }
 
 // The outline is the text drawn eight times in the outline colour, moved `width` pixels to each

@@ -75,15 +75,6 @@ private:
     void AddRect(const Rect& r, glm::vec4 color, float rounding);
     bool FoldIntoBackdrop(const Rect& r, glm::vec4 color, float rounding);
     void AddOutlinedLine(const char* begin, const char* end, float size, glm::vec2 at, float width, unsigned color);
-    void OpenOutlines();
-    void CloseOutlines();
-    void DrawBackdrop();
-
-    // A rectangle in ImGui's coordinates (y down).
-    struct Box {
-        float x0, y0, x1, y1;
-        bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    };
 
     // A plain rectangle held back until the next command: when that is a panel well inside it,
     // the two are blended once where they overlap instead of twice (see FoldIntoBackdrop).
@@ -100,10 +91,6 @@ private:
     UiFrameStats& _stats;
     std::vector<UiOutlineVertex>* _outlines;
     std::unique_ptr<ImDrawList> _scratch;  // lays out glyphs for the one-pass outline
-    // A run of one-pass outlines is open: its texts wait in _runTexts, over _runFills.
-    bool _outlineRun = false;
-    std::unique_ptr<ImDrawList> _runTexts;
-    std::vector<Box> _runFills;
 };
 
 }  // namespace engine
