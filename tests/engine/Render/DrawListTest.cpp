@@ -180,8 +180,8 @@ TEST_F(ViewedDrawLists, AShadowIsCoarserThanItsCasterForTheSameSizeOnScreen) {
 TEST_F(ViewedDrawLists, AThinUprightCapsuleIsCutMoreCoarselyThanAStoutOneAsTallAndSoIsItsShadow) {
     PlaceCamera({0.0f, 3.0f, -6.0f}, {20.0f, 0.0f, 0.0f});
     view.shadowDirection = glm::normalize(glm::vec3(0.3f, -1.0f, 0.2f));
-    Add(PrimitiveMesh::Capsule, {-0.5f, 1.0f, 30.0f}, {1.0f, 1.0f, 1.0f});
-    Add(PrimitiveMesh::Capsule, {0.5f, 1.0f, 30.0f}, {0.4f, 1.0f, 0.4f});
+    Add(PrimitiveMesh::Capsule, {-0.5f, 1.0f, 20.0f}, {1.0f, 1.0f, 1.0f});
+    Add(PrimitiveMesh::Capsule, {0.5f, 1.0f, 20.0f}, {0.4f, 1.0f, 0.4f});
 
     list.Build(scene(), settings, view);
 
