@@ -28,7 +28,10 @@ constexpr GLuint kDepth = 5;
 // The depth of a vertex drawn without the depth test: the middle of the range, z = 0.
 constexpr float kUntestedDepth = 0.5f;
 
-// ImGui's GL 3 shading, with the depth of each vertex given.
+// ImGui's GL 3 shading, with the depth of each vertex given. Every program takes the outline's
+// glyph and steps too: the software driver compiles a triangle set-up routine for each set of
+// fragment inputs, at a few milliseconds each on the first frame, and with the same inputs the
+// three programs share one.
 const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -39,48 +42,44 @@ layout(location = 5) in float aDepth;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
-#ifdef OUTLINE
 flat out vec4 vGlyph;
 flat out vec4 vSteps;
-#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
-#ifdef OUTLINE
     vGlyph = aGlyph;
     vSteps = aSteps;
-#endif
     gl_Position = uProjection * vec4(aPosition.xy, 0, 1);
     gl_Position.z = aDepth * 2.0 - 1.0;
 }
 )";
 
-const char* const kTexturedFragment = R"(#version 330 core
-uniform sampler2D uTexture;
-in vec2 vUv;
-in vec4 vColor;
-out vec4 oColor;
-void main() { oColor = vColor * texture(uTexture, vUv.st); }
-)";
-
-// What the textured shading gives where the texture is white, without sampling it. It still
-// reads the coordinates (always above -1): with the same fragment inputs, the software driver
-// shares one triangle set-up routine between the two instead of compiling another.
-const char* const kSolidFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-out vec4 oColor;
-void main() { oColor = vColor * step(-1.0, vUv.s + vUv.t); }
-)";
-
-// Eight copies of a glyph in one colour, each where the glyph moved by a step would sample it.
-const char* const kOutlineFragment = R"(#version 330 core
-uniform sampler2D uTexture;
+// What every fragment program starts with. The inputs a program does not need are still read, to
+// no effect (the compiler would drop inputs left unread): the glyph's corners lie in the texture
+// (0..1) and the steps are a few texels, so their sum is always above -100; the coordinates' sum
+// is always above -1.
+const char* const kFragmentInputs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vGlyph;
 flat in vec4 vSteps;
 out vec4 oColor;
+float Unread() { return step(-100.0, dot(vGlyph + vSteps, vec4(1.0))); }
+)";
+
+const char* const kTexturedFragment = R"(
+uniform sampler2D uTexture;
+void main() { oColor = vColor * texture(uTexture, vUv.st) * Unread(); }
+)";
+
+// What the textured shading gives where the texture is white, without sampling it.
+const char* const kSolidFragment = R"(
+void main() { oColor = vColor * step(-1.0, vUv.s + vUv.t) * Unread(); }
+)";
+
+// Eight copies of a glyph in one colour, each where the glyph moved by a step would sample it.
+const char* const kOutlineFragment = R"(
+uniform sampler2D uTexture;
 float Clear(vec2 step) {
     vec2 uv = vUv - step;
     bool inside = all(greaterThanEqual(uv, vGlyph.xy)) && all(lessThanEqual(uv, vGlyph.zw));
@@ -94,20 +93,16 @@ void main() {
 }
 )";
 
-std::string OutlineVertex() {
-    std::string source = kVertex;
-    source.insert(source.find('\n') + 1, "#define OUTLINE\n");
-    return source;
-}
+std::string Fragment(const char* body) { return std::string(kFragmentInputs) + body; }
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 }  // namespace
 
 UiGlRenderer::UiGlRenderer()
-    : _solid(std::make_unique<GlShader>(kVertex, kSolidFragment)),
-      _textured(std::make_unique<GlShader>(kVertex, kTexturedFragment)),
-      _outline(std::make_unique<GlShader>(OutlineVertex().c_str(), kOutlineFragment)) {
+    : _solid(std::make_unique<GlShader>(kVertex, Fragment(kSolidFragment).c_str())),
+      _textured(std::make_unique<GlShader>(kVertex, Fragment(kTexturedFragment).c_str())),
+      _outline(std::make_unique<GlShader>(kVertex, Fragment(kOutlineFragment).c_str())) {
     for (const GlShader* shader : {_textured.get(), _outline.get()}) {
         shader->Use();
         glUniform1i(shader->Uniform("uTexture"), 0);
