@@ -26,12 +26,14 @@ layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform float uDepthLift;  // added to the window depth
 out vec3 vWorld;
-// What is the same at every corner of a face needs no blending across it. Lit at the corners, the
-// fragment inputs are those of the shadows, so the driver's triangle set-up for one serves both.
+// What is the same at every corner of a face needs no blending across it. The fragment inputs are
+// the same whether lit at the corners or not, and the shadows' too (SameInputs below): the
+// software driver builds triangle set-up code for each set of inputs it meets, at a few
+// milliseconds each on the first frame.
+out vec3 vNormal;
 #ifdef LIGHT_AT_CORNERS
 flat out vec4 vShade;  // the colour lit
 #else
-out vec3 vNormal;
 flat out vec4 vColor;
 #endif
 void main() {
@@ -42,10 +44,10 @@ void main() {
     float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
     vec3 normal = cofactor * aNormal * handedness;
     vWorld = world.xyz;
+    vNormal = normal;
 #ifdef LIGHT_AT_CORNERS
     vShade = vec4(aColor.rgb * LightOn(normalize(normal)), aColor.a);
 #else
-    vNormal = normal;
     vColor = aColor;
 #endif
     gl_Position = uViewProjection * world;
@@ -55,19 +57,21 @@ void main() {
 
 const char* const kLitFragmentBody = R"(
 in vec3 vWorld;
+in vec3 vNormal;
 #ifdef LIGHT_AT_CORNERS
 flat in vec4 vShade;
 #else
-in vec3 vNormal;
 flat in vec4 vColor;
 #endif
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;  // start, end, on (0 or 1)
 uniform vec3 uFogColor;
 out vec4 oColor;
+// 1.0: reads the normal where it is of no use, to no effect (the compiler would drop it).
+float SameInputs() { return step(-1.0, dot(vNormal, vNormal)); }
 void main() {
 #ifdef LIGHT_AT_CORNERS
-    vec4 shade = vShade;
+    vec4 shade = vShade * SameInputs();
 #else
     vec4 shade = vec4(vColor.rgb * LightOn(normalize(vNormal)), vColor.a);
 #endif
@@ -100,9 +104,10 @@ layout(location = 7) in vec4 aShadow;  // ground height, opacity
 uniform mat4 uViewProjection;
 uniform vec3 uShadowDirection;  // unit, pointing down
 // A uniform, not a constant: the compiler would drop constant inputs from the fragment stage, and
-// its inputs would no longer be those of the surfaces lit at the corners.
+// its inputs would no longer be those of the lit surfaces.
 uniform vec3 uShadowColor;
 out vec3 vWorld;
+out vec3 vNormal;  // unused, but not uniform either (the compiler would move a uniform over)
 flat out vec4 vShade;  // the colour at the caster's opacity
 void main() {
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
@@ -111,6 +116,7 @@ void main() {
     vec3 onGround = world + uShadowDirection / -uShadowDirection.y * max(world.y - ground, 0.0);
     onGround.y = ground + 0.02;
     vWorld = onGround;
+    vNormal = aPosition;
     vShade = vec4(uShadowColor, aShadow.y);
     gl_Position = uViewProjection * vec4(onGround, 1.0);
 }
@@ -118,13 +124,15 @@ void main() {
 
 const char* const kShadowFragment = R"(#version 330 core
 in vec3 vWorld;
+in vec3 vNormal;
 flat in vec4 vShade;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
 out vec4 oColor;
+float SameInputs() { return step(-1.0, dot(vNormal, vNormal)); }
 void main() {
     float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog));
+    oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog)) * SameInputs();
 }
 )";
 
