@@ -20,7 +20,7 @@ struct Tessellation {
     int sphereRows;    // from pole to pole
     int ringSegments;  // the ring is seen large under machines
 };
-constexpr Tessellation kTessellations[kDetailLevels] = {{24, 16, 48}, {16, 12, 32}, {12, 8, 24}, {8, 6, 16}};
+constexpr Tessellation kTessellations[kDetailLevels] = {{24, 16, 48}, {16, 12, 32}, {12, 8, 24}, {8, 6, 16}, {4, 4, 8}};
 
 // Widest gap between a level's straight edges and the round surface, as a fraction of its
 // radius: a chord spanning the angle a falls short by 1 - cos(a / 2). On spheres the longest

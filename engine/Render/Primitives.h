@@ -12,7 +12,7 @@ namespace engine {
 namespace Primitives {
 
 // Levels of detail of every mesh.
-inline constexpr int kDetailLevels = 4;
+inline constexpr int kDetailLevels = 5;
 
 // The mesh of `kind` at level `detail` (clamped to the levels there are). Default: full
 MeshData Build(PrimitiveMesh kind, int detail = 0);

@@ -159,11 +159,13 @@ TEST_F(ViewedDrawLists, NearRoundShapesKeepTheirFullTessellationAndFarOnesGetFew
 
     list.Build(scene(), settings, view);
 
-    EXPECT_EQ(DescribeDetail(list.Opaque()), "Box x1, Sphere x1, Sphere/3 x1, Capsule x1, Capsule/3 x1");
+    const int coarsest = Primitives::kDetailLevels - 1;
+    const std::string far = "/" + std::to_string(coarsest);
+    EXPECT_EQ(DescribeDetail(list.Opaque()), "Box x1, Sphere x1, Sphere" + far + " x1, Capsule x1, Capsule" + far + " x1");
     EXPECT_EQ(list.RendererCount(), 5u);
     const auto triangles = [](PrimitiveMesh mesh, int detail) { return Primitives::Build(mesh, detail).indices.size() / 3; };
-    EXPECT_LT(triangles(PrimitiveMesh::Sphere, 3) * 4, triangles(PrimitiveMesh::Sphere, 0));
-    EXPECT_LT(triangles(PrimitiveMesh::Capsule, 3) * 4, triangles(PrimitiveMesh::Capsule, 0));
+    EXPECT_LT(triangles(PrimitiveMesh::Sphere, coarsest) * 4, triangles(PrimitiveMesh::Sphere, 0));
+    EXPECT_LT(triangles(PrimitiveMesh::Capsule, coarsest) * 4, triangles(PrimitiveMesh::Capsule, 0));
 }
 
 TEST_F(ViewedDrawLists, AShadowIsCoarserThanItsCasterForTheSameSizeOnScreen) {

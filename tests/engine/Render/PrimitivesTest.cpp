@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DetailCase{"AMiddleSizedSphere", PrimitiveMesh::Sphere, 10.0f, 1},
                       DetailCase{"ASmallSphere", PrimitiveMesh::Sphere, 5.0f, 2},
                       DetailCase{"AVerySmallSphere", PrimitiveMesh::Sphere, 2.0f, 3},
-                      DetailCase{"ATinySphere", PrimitiveMesh::Sphere, 0.2f, 3},
+                      DetailCase{"ATinySphere", PrimitiveMesh::Sphere, 0.2f, 4},
                       DetailCase{"ALargeCylinder", PrimitiveMesh::Cylinder, 40.0f, 0},
                       DetailCase{"AMiddleSizedCylinder", PrimitiveMesh::Cylinder, 14.0f, 1},
                       DetailCase{"ASmallCylinder", PrimitiveMesh::Cylinder, 3.0f, 3},
