@@ -56,10 +56,10 @@ struct ShadowOutlines {
 // surfaces. Kept between frames so its storage is reused.
 class DrawList {
 public:
-    // How far the outline of a round mesh may stray from the full tessellation's (px): within half
-    // a pixel, an edge moves by at most the pixel it crosses. A shadow, being fainter, may stray
-    // further for the same visible change: this over its opacity.
-    static constexpr float kOutlineTolerance = 0.5f;
+    // How far the outline of a round mesh may stray from the full tessellation's (px): under a
+    // pixel, so no edge moves by a whole one. A shadow, being fainter, may stray further for the
+    // same visible change: this over its opacity.
+    static constexpr float kOutlineTolerance = 0.75f;
 
     // Collects the live renderers of `scene`, and a shadow for each caster above some ground,
     // every mesh at full detail.

@@ -284,7 +284,7 @@ TEST_F(Frames, RenderersOfOneMeshAreDrawnInOneBatch) {
     AddCamera();
     render->settings.shadows = false;
     for (float x : {-2.0f, 0.0f, 2.0f}) AddShape(PrimitiveMesh::Box, {x, 0.0f, 8.0f}, glm::vec3(1.0f), kRed);
-    for (float x : {-1.0f, 1.0f}) AddShape(PrimitiveMesh::Sphere, {x, 1.5f, 6.0f}, glm::vec3(1.0f), kRed);
+    for (float x : {-1.0f, 1.0f}) AddShape(PrimitiveMesh::Sphere, {x, 1.5f, 4.0f}, glm::vec3(1.0f), kRed);
     Frame();
 
     const auto trianglesOf = [](PrimitiveMesh mesh) { return Primitives::Build(mesh).indices.size() / 3; };
