@@ -28,7 +28,7 @@ const std::vector<glm::vec3>& CornersOf(PrimitiveMesh mesh, int detail) {
         for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind)
             for (int level = 0; level < Primitives::kDetailLevels; ++level) {
                 std::vector<glm::vec3>& list = all[BucketOf(static_cast<PrimitiveMesh>(kind), level)];
-                for (const Vertex& v : Primitives::Build(static_cast<PrimitiveMesh>(kind), level).vertices)
+                for (const Vertex& v : Primitives::Shared(static_cast<PrimitiveMesh>(kind), level).vertices)
                     list.push_back(v.position);
                 const auto before = [](glm::vec3 a, glm::vec3 b) {
                     return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;

@@ -268,6 +268,18 @@ MeshData Build(PrimitiveMesh kind, int detail) {
     return {};
 }
 
+const MeshData& Shared(PrimitiveMesh kind, int detail) {
+    static const auto meshes = [] {
+        std::array<MeshData, kPrimitiveMeshCount * kDetailLevels> all;
+        for (std::size_t k = 0; k < kPrimitiveMeshCount; ++k)
+            for (int level = 0; level < kDetailLevels; ++level)
+                all[k * kDetailLevels + static_cast<std::size_t>(level)] = Build(static_cast<PrimitiveMesh>(k), level);
+        return all;
+    }();
+    return meshes[static_cast<std::size_t>(kind) * kDetailLevels +
+                  static_cast<std::size_t>(std::clamp(detail, 0, kDetailLevels - 1))];
+}
+
 int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels) {
     return DetailFor(kind, radiusPixels, tolerancePixels, 1.0f, 1.0f);
 }

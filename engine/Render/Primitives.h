@@ -16,6 +16,9 @@ inline constexpr int kDetailLevels = 5;
 
 // The mesh of `kind` at level `detail` (clamped to the levels there are). Default: full
 MeshData Build(PrimitiveMesh kind, int detail = 0);
+// The same, built once for the whole program and kept: what the GPU uploads and what the shadow
+// outlines read their corners from.
+const MeshData& Shared(PrimitiveMesh kind, int detail);
 // The coarsest level of `kind` whose outline, for a shape `radiusPixels` in radius on screen,
 // strays at most `tolerancePixels` from the true one (px).
 int DetailFor(PrimitiveMesh kind, float radiusPixels, float tolerancePixels);

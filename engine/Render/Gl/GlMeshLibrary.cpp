@@ -41,7 +41,7 @@ GlMeshLibrary::GlMeshLibrary() {
     std::vector<std::uint32_t> indices;
     for (std::size_t kind = 0; kind < kPrimitiveMeshCount; ++kind)
         for (int detail = 0; detail < Primitives::kDetailLevels; ++detail) {
-            const MeshData mesh = Primitives::Build(static_cast<PrimitiveMesh>(kind), detail);
+            const MeshData& mesh = Primitives::Shared(static_cast<PrimitiveMesh>(kind), detail);
             _ranges[RangeOf(static_cast<PrimitiveMesh>(kind), detail)] = {
                 static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(mesh.indices.size()),
                 static_cast<std::int32_t>(vertices.size())};

@@ -19,6 +19,8 @@
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSystem.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UiSystem.h"
 
 namespace engine::test {
@@ -105,6 +107,15 @@ protected:
         UiSystem& ui = engine->AddSystem(std::make_unique<UiSystem>());
         render->AddOverlay([&ui] { ui.Draw(); });
         return ui;
+    }
+    // A world-space canvas `size` units across at a world point, at 100 units a metre.
+    GameObject& AddWorldCanvas(glm::vec3 position, glm::vec2 size) {
+        GameObject& object = engine->scene().CreateObject("Label");
+        object.transform().SetPosition(position);
+        object.transform().SetLocalScale(glm::vec3(0.01f));
+        object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+        object.AddComponent<RectTransform>().sizeDelta = size;
+        return object;
     }
 
     // Steps one frame and keeps its picture.

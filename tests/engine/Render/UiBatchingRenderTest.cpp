@@ -29,11 +29,7 @@ protected:
 
     // A world-space label: a rounded plate with an outlined name on it, 2 m wide.
     void AddLabel(glm::vec3 position, glm::vec4 plate, const char* name) {
-        GameObject& object = engine->scene().CreateObject("Label");
-        object.transform().SetPosition(position);
-        object.transform().SetLocalScale(glm::vec3(0.01f));
-        object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-        object.AddComponent<RectTransform>().sizeDelta = {200.0f, 60.0f};
+        GameObject& object = AddWorldCanvas(position, {200.0f, 60.0f});
         AddImage(object, {0.0f, 0.0f}, {200.0f, 60.0f}, plate, "rounded");
         AddText(object, {0.0f, 0.0f}, {200.0f, 60.0f}, name, 2.0f, 36.0f);
     }

@@ -28,12 +28,7 @@ protected:
 
     // A world-space label of one colour, 1 m square, at a world point.
     Image& AddLabel(glm::vec3 position, glm::vec4 color) {
-        GameObject& object = engine->scene().CreateObject("Label");
-        object.transform().SetPosition(position);
-        object.transform().SetLocalScale(glm::vec3(0.01f));
-        object.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
-        object.AddComponent<RectTransform>().sizeDelta = {100.0f, 100.0f};
-        return AddPicture(object, color);
+        return AddPicture(AddWorldCanvas(position, {100.0f, 100.0f}), color);
     }
     // A screen canvas with a picture of one colour over its centre, like a HUD counter.
     Image& AddHudPicture(glm::vec4 color) {
