@@ -150,6 +150,15 @@ TEST_F(CommandLineTest, AnErrorInSceneDataIsReportedTheSameWithAWindowAsWithout)
     }
 }
 
+TEST_F(CommandLineTest, AHeadlessRunLoadsNoWindowSoundOrInputLibrary) {
+    // The loader names every library it maps.
+    const Outcome outcome = RunKorvell(Headless(1), "LD_DEBUG=files");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    ASSERT_NE(outcome.output.find("file=libc.so.6"), std::string::npos) << "the loader said nothing";
+    for (const char* library : {"libSDL2-2.0.so", "libSDL2_mixer", "libX11.so"})
+        EXPECT_EQ(outcome.output.find(library), std::string::npos) << library << " was loaded";
+}
+
 TEST_F(CommandLineTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
     engine::InstanceLock::Result result{};
     const auto first = engine::InstanceLock::Take(folder / "save", result);

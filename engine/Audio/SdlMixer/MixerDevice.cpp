@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,8 @@
 
 #include "engine/Audio/WavEncoder.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/Sdl/SdlLibrary.h"
+#include "engine/Platform/SharedLibrary.h"
 
 namespace engine {
 
@@ -43,30 +44,18 @@ struct MixerLibrary {
 
 constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
-template <class F>
-bool Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
-
 MixerLibrary LoadMixer() {
+    using SharedLibrary::Bind;
     MixerLibrary mixer;
-    void* handle = dlopen(kMixerLibraryName, RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        mixer.problem = error ? error : kMixerLibraryName;
-        return mixer;
-    }
+    void* handle = SharedLibrary::Open(kMixerLibraryName, mixer.problem);
+    if (!handle) return mixer;
     const bool bound = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) && Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
                        Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
                        Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
                        Bind(handle, "Mix_GroupAvailable", mixer.GroupAvailable) &&
                        Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Bind(handle, "Mix_Volume", mixer.Volume) &&
                        Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Playing", mixer.Playing);
-    if (!bound) {
-        const char* error = dlerror();
-        mixer.problem = std::string(kMixerLibraryName) + " lacks " + (error ? error : "an entry point");
-    }
+    if (!bound) mixer.problem = SharedLibrary::MissingEntryPoint(kMixerLibraryName);
     return mixer;
 }
 
@@ -78,9 +67,9 @@ const MixerLibrary& Mix() {
 }
 
 bool TryOpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Sdl().InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -88,12 +77,12 @@ bool TryOpenAudio() {
 
 // Opens with the driver forced to `driver` for the duration of the call only.
 bool TryOpenAudioWithDriver(const char* driver) {
-    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
+    const char* previous = Sdl().getenv("SDL_AUDIODRIVER");
     const std::optional<std::string> saved = previous ? std::optional<std::string>(previous) : std::nullopt;
-    SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+    Sdl().setenv("SDL_AUDIODRIVER", driver, 1);
     const bool opened = TryOpenAudio();
     if (saved)
-        SDL_setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+        Sdl().setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
     return opened;
@@ -119,14 +108,14 @@ std::unique_ptr<MixerDevice> MixerDevice::Open() {
         return nullptr;
     }
     if (!TryOpenAudio()) {
-        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); trying the dummy driver");
+        Log::Warning(std::string("audio: no sound device (") + Sdl().GetError() + "); trying the dummy driver");
         if (!TryOpenAudioWithDriver("dummy")) {
-            Log::Warning(std::string("audio: the dummy driver failed too (") + SDL_GetError() +
+            Log::Warning(std::string("audio: the dummy driver failed too (") + Sdl().GetError() +
                          "); running without output");
             return nullptr;
         }
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const char* driver = Sdl().GetCurrentAudioDriver();
     s_deviceOpen = true;
     return std::unique_ptr<MixerDevice>(new MixerDevice(driver ? driver : "unknown"));
 }
@@ -139,7 +128,7 @@ MixerDevice::~MixerDevice() {
     Mix().HaltChannel(-1);
     for (auto& [key, converted] : _chunks) Mix().FreeChunk(converted.chunk);
     Mix().CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     s_deviceOpen = false;
 }
 
@@ -153,9 +142,9 @@ Mix_Chunk* MixerDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
     }
     // The mixer converts a WAV to the device's own format as it loads it.
     const std::vector<std::uint8_t> wav = WavEncoder::Encode(*clip);
-    Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = Mix().LoadWAV_RW(Sdl().RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) {
-        Log::Error("audio: cannot convert clip \"" + clip->Name() + "\": " + Mix_GetError());
+        Log::Error("audio: cannot convert clip \"" + clip->Name() + "\": " + Sdl().GetError());
         return nullptr;
     }
     _chunks[clip.get()] = Converted{clip, chunk};
@@ -178,7 +167,7 @@ int MixerDevice::Play(const std::shared_ptr<const AudioClip>& clip, float volume
     }
     Mix().Volume(channel, MixerVolume(volume));
     if (Mix().PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
-        Log::Error("audio: cannot play \"" + clip->Name() + "\": " + Mix_GetError());
+        Log::Error("audio: cannot play \"" + clip->Name() + "\": " + Sdl().GetError());
         return -1;
     }
     return channel;

@@ -16,6 +16,7 @@
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Platform/Sdl/SdlEventPump.h"
+#include "engine/Platform/Sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ struct OpenPad {
 };
 
 GamepadKind KindOf(SDL_GameController* controller) {
-    switch (SDL_GameControllerGetType(controller)) {
+    switch (Sdl().GameControllerGetType(controller)) {
         case SDL_CONTROLLER_TYPE_XBOX360:
         case SDL_CONTROLLER_TYPE_XBOXONE: return GamepadKind::Xbox;
         case SDL_CONTROLLER_TYPE_PS3:
@@ -120,11 +121,11 @@ namespace {
 
 // Drawable pixels per window unit of the event's window (high-DPI); 1 without a window.
 float PixelScale(Uint32 windowId) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1.0f;
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!Sdl().WasInit(SDL_INIT_VIDEO)) return 1.0f;
+    SDL_Window* window = Sdl().GetWindowFromID(windowId);
     if (!window) return 1.0f;
     int width = 0, height = 0;
-    SDL_GetWindowSize(window, &width, &height);
+    Sdl().GetWindowSize(window, &width, &height);
     return width > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(width) : 1.0f;
 }
 
@@ -138,14 +139,14 @@ double Seconds(Uint32 timestampMs) { return static_cast<double>(timestampMs) / 1
 }  // namespace
 
 SdlInputBackend::SdlInputBackend() : mouseActsAsTouch(Platform::IsMobile()), _impl(std::make_unique<Impl>()) {
-    _impl->controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    _impl->controllers = Sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!_impl->controllers)
-        Log::Warning(std::string("game controllers are unavailable: ") + SDL_GetError());
+        Log::Warning(std::string("game controllers are unavailable: ") + Sdl().GetError());
 }
 
 SdlInputBackend::~SdlInputBackend() {
     _impl->CloseAll();
-    if (_impl->controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (_impl->controllers) Sdl().QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void SdlInputBackend::ListenTo(SdlEventPump& pump) {
@@ -251,11 +252,11 @@ void SdlInputBackend::Impl::Finger(const SDL_TouchFingerEvent& finger, InputDevi
 void SdlInputBackend::Impl::PadAdded(int deviceIndex, InputDevices& devices) {
     if (!controllers) return;
     // The platform announces pads present at start-up too; each is opened once.
-    const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    const SDL_JoystickID instance = Sdl().JoystickGetDeviceInstanceID(deviceIndex);
     if (instance < 0 || FindPad(instance)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = Sdl().GameControllerOpen(deviceIndex);
     if (!controller) {
-        Log::Warning(std::string("cannot open game controller: ") + SDL_GetError());
+        Log::Warning(std::string("cannot open game controller: ") + Sdl().GetError());
         return;
     }
     pads.push_back({controller, instance, &devices.AddGamepad(KindOf(controller))});
@@ -265,7 +266,7 @@ void SdlInputBackend::Impl::PadRemoved(SDL_JoystickID instance, InputDevices& de
     const auto it = std::find_if(pads.begin(), pads.end(), [instance](const OpenPad& p) { return p.instance == instance; });
     if (it == pads.end()) return;
     devices.RemoveGamepad(*it->gamepad);
-    SDL_GameControllerClose(it->controller);
+    Sdl().GameControllerClose(it->controller);
     pads.erase(it);
 }
 
@@ -300,7 +301,7 @@ Gamepad* SdlInputBackend::Impl::FindPad(SDL_JoystickID instance) {
 }
 
 void SdlInputBackend::Impl::CloseAll() {
-    for (const OpenPad& pad : pads) SDL_GameControllerClose(pad.controller);
+    for (const OpenPad& pad : pads) Sdl().GameControllerClose(pad.controller);
     pads.clear();
 }
 

@@ -4,13 +4,14 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Log/Log.h"
+#include "engine/Platform/Sdl/SdlLibrary.h"
 #include "engine/Platform/Sdl/Window.h"
 
 namespace engine {
 
 void SdlEventPump::OnInput(Engine& engine) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (Sdl().PollEvent(&event)) {
         Notice(engine, event);
         for (const Listener& listener : _listeners) listener(event);
         if (_window) _window->HandleEvent(event);

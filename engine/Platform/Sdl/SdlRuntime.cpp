@@ -3,14 +3,15 @@
 #include <SDL.h>
 
 #include "engine/Log/Log.h"
+#include "engine/Platform/Sdl/SdlLibrary.h"
 
 namespace engine {
 
 SdlRuntime::SdlRuntime() {
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
-        Log::Warning(std::string("game controllers are unavailable: ") + SDL_GetError());
+    if (Sdl().Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("game controllers are unavailable: ") + Sdl().GetError());
 }
 
-SdlRuntime::~SdlRuntime() { SDL_Quit(); }
+SdlRuntime::~SdlRuntime() { Sdl().Quit(); }
 
 }  // namespace engine

@@ -1,12 +1,45 @@
 #include "engine/Platform/X11/X11WindowWatch.h"
 
+#include <atomic>
+#include <string>
+
 #include <X11/Xlib.h>
 
-#include <atomic>
+#include "engine/Log/Log.h"
+#include "engine/Platform/SharedLibrary.h"
 
 namespace engine::X11WindowWatch {
 
 namespace {
+
+// Looked up, not linked: only a window on X needs Xlib, and by then the platform has loaded it.
+struct Xlib {
+    decltype(&XSetErrorHandler) SetErrorHandler = nullptr;
+    decltype(&XSync) Sync = nullptr;
+    decltype(&XOpenDisplay) OpenDisplay = nullptr;
+    decltype(&XDestroyWindow) DestroyWindow = nullptr;
+    decltype(&XCloseDisplay) CloseDisplay = nullptr;
+    std::string problem;  // why it did not load; empty once it has
+};
+
+constexpr const char* kXlibName = "libX11.so.6";
+
+Xlib LoadXlib() {
+    using SharedLibrary::Bind;
+    Xlib x;
+    void* handle = SharedLibrary::Open(kXlibName, x.problem);
+    if (!handle) return x;
+    const bool bound = Bind(handle, "XSetErrorHandler", x.SetErrorHandler) && Bind(handle, "XSync", x.Sync) &&
+                       Bind(handle, "XOpenDisplay", x.OpenDisplay) && Bind(handle, "XDestroyWindow", x.DestroyWindow) &&
+                       Bind(handle, "XCloseDisplay", x.CloseDisplay);
+    if (!bound) x.problem = SharedLibrary::MissingEntryPoint(kXlibName);
+    return x;
+}
+
+const Xlib& X() {
+    static const Xlib xlib = LoadXlib();
+    return xlib;
+}
 
 // Xlib calls its error handler from inside any X call, so the state is plain and global.
 std::atomic<unsigned long> g_window{0};
@@ -28,23 +61,27 @@ int OnXError(Display* display, XErrorEvent* error) {
 
 void Watch(void* display, unsigned long window) {
     if (!display || window == 0) return;
+    if (!X().problem.empty()) {
+        Log::Warning("cannot watch the window for being closed by others (" + X().problem + ")");
+        return;
+    }
     g_window = window;
     g_display = static_cast<Display*>(display);
     g_lost = false;
     if (!g_installed) {
-        g_previous = XSetErrorHandler(OnXError);
+        g_previous = X().SetErrorHandler(OnXError);
         g_installed = true;
     }
 }
 
 void Reinstall() {
     if (!g_installed) return;
-    const XErrorHandler current = XSetErrorHandler(OnXError);
+    const XErrorHandler current = X().SetErrorHandler(OnXError);
     if (current != OnXError) g_previous = current;
 }
 
 void Drain() {
-    if (g_display && g_lost.load()) XSync(g_display, False);
+    if (g_display && g_lost.load()) X().Sync(g_display, False);
 }
 
 void Forget(unsigned long window) {
@@ -55,11 +92,12 @@ void Forget(unsigned long window) {
 bool Lost(unsigned long window) { return window != 0 && g_window.load() == window && g_lost.load(); }
 
 bool DestroyAsAnotherClient(const char* displayName, unsigned long window) {
-    Display* other = XOpenDisplay(displayName);
+    if (!X().problem.empty()) return false;
+    Display* other = X().OpenDisplay(displayName);
     if (!other) return false;
-    XDestroyWindow(other, window);
-    XSync(other, False);
-    XCloseDisplay(other);
+    X().DestroyWindow(other, window);
+    X().Sync(other, False);
+    X().CloseDisplay(other);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/Log/Log.h"
 #include "engine/Platform/CachePath.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Platform/Sdl/SdlLibrary.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasWalker.h"
 #include "engine/UI/Graphic.h"
@@ -140,7 +141,7 @@ void UiRenderer::BuildFrame(const Scene& scene, long long frame) {
 }
 
 void UiRenderer::Submit(bool batched) {
-    if (!SDL_GL_GetCurrentContext()) return;
+    if (!Sdl().GL_GetCurrentContext()) return;
     MakeContext();
     ImGui::SetCurrentContext(_context);
     if (!_glReady && !_glFailed) {
@@ -196,7 +197,7 @@ void UiRenderer::ShutdownGraphics() {
     ImGui::SetCurrentContext(_context);
     // Without a current context its GL calls go nowhere, as its objects went with the context.
     _gl.reset();
-    if (SDL_GL_GetCurrentContext()) glDeleteTextures(1, &_fontTexture);
+    if (Sdl().GL_GetCurrentContext()) glDeleteTextures(1, &_fontTexture);
     ImGui::GetIO().Fonts->SetTexID(nullptr);
     _fontTexture = 0;
     ImGui::SetCurrentContext(previous == _context ? nullptr : previous);
