@@ -25,17 +25,20 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform float uDepthLift;  // added to the window depth
-out vec3 vWorld;
-// What is the same at every corner of a face needs no blending across it. The fragment inputs are
-// the same whether lit at the corners or not, and the shadows' too (SameInputs below): the
-// software driver builds triangle set-up code for each set of inputs it meets, at a few
-// milliseconds each on the first frame.
-out vec3 vNormal;
+// Every program's fragment inputs have one shape, the shadows' and the UI's too (UiGlRenderer):
+// a vec2, a vec4 and two flat vec4s, each read whole (Unread below). The software driver builds
+// triangle set-up code for each shape it meets, at several milliseconds each on the first frame.
+// What is the same at every corner of a face needs no blending across it.
+out vec2 vWorldXY;
+out vec4 vWorldZNormal;  // the world z, then the normal
 #ifdef LIGHT_AT_CORNERS
 flat out vec4 vShade;  // the colour lit
 #else
 flat out vec4 vColor;
 #endif
+// Read to no effect. Nothing the compiler could fold, or find in another output: it would take
+// the input out of the fragment stage, and the shape would change.
+flat out vec4 vSpare;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // The cofactor matrix is the normal matrix up to scale, and costs no inverse per vertex.
@@ -43,8 +46,9 @@ void main() {
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
     vec3 normal = cofactor * aNormal * handedness;
-    vWorld = world.xyz;
-    vNormal = normal;
+    vWorldXY = world.xy;
+    vWorldZNormal = vec4(world.z, normal);
+    vSpare = vec4(aPosition, 1.0 + aPosition.x);
 #ifdef LIGHT_AT_CORNERS
     vShade = vec4(aColor.rgb * LightOn(normalize(normal)), aColor.a);
 #else
@@ -56,26 +60,33 @@ void main() {
 )";
 
 const char* const kLitFragmentBody = R"(
-in vec3 vWorld;
-in vec3 vNormal;
+in vec2 vWorldXY;
+in vec4 vWorldZNormal;
 #ifdef LIGHT_AT_CORNERS
 flat in vec4 vShade;
 #else
 flat in vec4 vColor;
 #endif
+flat in vec4 vSpare;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;  // start, end, on (0 or 1)
 uniform vec3 uFogColor;
 out vec4 oColor;
-// 1.0: reads the normal where it is of no use, to no effect (the compiler would drop it).
-float SameInputs() { return step(-1.0, dot(vNormal, vNormal)); }
+// 1.0, from the inputs of no use here: read, they stay in (the compiler drops inputs left unread).
+float Unread() {
+#ifdef LIGHT_AT_CORNERS
+    return step(-1.0, dot(vWorldZNormal.yzw, vWorldZNormal.yzw) + dot(vSpare, vSpare));
+#else
+    return step(-1.0, dot(vSpare, vSpare));
+#endif
+}
 void main() {
 #ifdef LIGHT_AT_CORNERS
-    vec4 shade = vShade * SameInputs();
+    vec4 shade = vShade * Unread();
 #else
-    vec4 shade = vec4(vColor.rgb * LightOn(normalize(vNormal)), vColor.a);
+    vec4 shade = vec4(vColor.rgb * LightOn(normalize(vWorldZNormal.yzw)), vColor.a) * Unread();
 #endif
-    float distanceToEye = distance(vWorld, uCameraPosition);
+    float distanceToEye = distance(vec3(vWorldXY, vWorldZNormal.x), uCameraPosition);
     float fog = uFog.z * clamp((distanceToEye - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     oColor = vec4(mix(shade.rgb, uFogColor, fog), shade.a);
 }
@@ -106,33 +117,38 @@ uniform vec3 uShadowDirection;  // unit, pointing down
 // A uniform, not a constant: the compiler would drop constant inputs from the fragment stage, and
 // its inputs would no longer be those of the lit surfaces.
 uniform vec3 uShadowColor;
-out vec3 vWorld;
-out vec3 vNormal;  // unused, but not uniform either (the compiler would move a uniform over)
+out vec2 vWorldXY;
+out vec4 vWorldZNormal;  // the world z, then a normal unused but not uniform either (the
+                         // compiler would move a uniform over)
 flat out vec4 vShade;  // the colour at the caster's opacity
+flat out vec4 vSpare;  // read to no effect, and found nowhere else (see the lit surfaces)
 void main() {
     vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;
     float ground = aShadow.x;
     // Slide each corner along the light down to the ground; corners below it are pressed flat.
     vec3 onGround = world + uShadowDirection / -uShadowDirection.y * max(world.y - ground, 0.0);
     onGround.y = ground + 0.02;
-    vWorld = onGround;
-    vNormal = aPosition;
+    vWorldXY = onGround.xy;
+    vWorldZNormal = vec4(onGround.z, aPosition);
     vShade = vec4(uShadowColor, aShadow.y);
+    vSpare = vec4(world, ground);
     gl_Position = uViewProjection * vec4(onGround, 1.0);
 }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+in vec2 vWorldXY;
+in vec4 vWorldZNormal;
 flat in vec4 vShade;
+flat in vec4 vSpare;
 uniform vec3 uCameraPosition;
 uniform vec3 uFog;
 out vec4 oColor;
-float SameInputs() { return step(-1.0, dot(vNormal, vNormal)); }
+float Unread() { return step(-1.0, dot(vWorldZNormal.yzw, vWorldZNormal.yzw) + dot(vSpare, vSpare)); }
 void main() {
-    float fog = uFog.z * clamp((distance(vWorld, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog)) * SameInputs();
+    vec3 world = vec3(vWorldXY, vWorldZNormal.x);
+    float fog = uFog.z * clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog)) * Unread();
 }
 )";
 

@@ -31,7 +31,7 @@ constexpr float kUntestedDepth = 0.5f;
 // ImGui's GL 3 shading, with the depth of each vertex given. Every program takes the outline's
 // glyph and steps too: the software driver compiles a triangle set-up routine for each set of
 // fragment inputs, at a few milliseconds each on the first frame, and with the same inputs the
-// three programs share one.
+// three programs share one, with the 3D pass's (whose inputs take this shape, see ShaderSources).
 const char* const kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
