@@ -50,7 +50,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | (settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window->_window = Sdl().CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       settings.width, settings.height, flags);
+                                         settings.width, settings.height, flags);
     if (!window->_window)
         throw std::runtime_error(std::string("cannot open a window with OpenGL (") + Sdl().GetError() +
                                  "): run with --headless, or SDL_VIDEODRIVER=offscreen");
@@ -83,7 +83,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
 Window::~Window() {
     if (Lost()) X11WindowWatch::Reinstall();
     X11WindowWatch::Forget(_nativeWindow);
-    if (_frameFence && _context && Sdl().GL_GetCurrentContext() == _context) glDeleteSync(static_cast<GLsync>(_frameFence));
+    if (_frameFence && _context && Sdl().GL_GetCurrentContext() == _context)
+        glDeleteSync(static_cast<GLsync>(_frameFence));
     if (_context) Sdl().GL_DeleteContext(_context);
     if (_window) Sdl().DestroyWindow(_window);
     X11WindowWatch::Drain();
