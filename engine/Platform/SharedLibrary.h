@@ -4,30 +4,38 @@
 
 #include <string>
 
-namespace engine::SharedLibrary {
+namespace engine {
 
-// Opens a library by its file name (kept for the process: its entry points stay in use until
-// exit). Null, with `problem` saying why, when it cannot be loaded.
-inline void* Open(const char* name, std::string& problem) {
-    void* handle = dlopen(name, RTLD_LAZY | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        problem = error ? error : name;
+// Opens a library by its file name and looks up its entry points, for a table of them kept for
+// the process (the library is never closed: its entry points stay in use until exit). The first
+// failure, the library or an entry point it lacks, is kept in Problem(); lookups after it do
+// nothing.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* name) : _name(name), _handle(dlopen(name, RTLD_LAZY | RTLD_LOCAL)) {
+        if (!_handle) Fail(nullptr);
     }
-    return handle;
-}
 
-// Looks `name` up in an opened library; false when the library lacks it.
-template <class F>
-bool Bind(void* library, const char* name, F& function) {
-    function = reinterpret_cast<F>(dlsym(library, name));
-    return function != nullptr;
-}
+    template <class F>
+    SharedLibrary& Bind(const char* entryPoint, F& function) {
+        if (!_problem.empty()) return *this;
+        function = reinterpret_cast<F>(dlsym(_handle, entryPoint));
+        if (!function) Fail(" lacks ");
+        return *this;
+    }
 
-// Why the last Bind failed, for a library called `libraryName`.
-inline std::string MissingEntryPoint(const char* libraryName) {
-    const char* error = dlerror();
-    return std::string(libraryName) + " lacks " + (error ? error : "an entry point");
-}
+    // Empty once the library and every entry point asked for were found.
+    const std::string& Problem() const { return _problem; }
 
-}  // namespace engine::SharedLibrary
+private:
+    void Fail(const char* lacking) {
+        const char* error = dlerror();
+        _problem = lacking ? std::string(_name) + lacking + (error ? error : "an entry point") : (error ? error : _name);
+    }
+
+    const char* _name;
+    void* _handle;
+    std::string _problem;
+};
+
+}  // namespace engine

@@ -45,17 +45,19 @@ struct MixerLibrary {
 constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
 MixerLibrary LoadMixer() {
-    using SharedLibrary::Bind;
     MixerLibrary mixer;
-    void* handle = SharedLibrary::Open(kMixerLibraryName, mixer.problem);
-    if (!handle) return mixer;
-    const bool bound = Bind(handle, "Mix_OpenAudio", mixer.OpenAudio) && Bind(handle, "Mix_CloseAudio", mixer.CloseAudio) &&
-                       Bind(handle, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                       Bind(handle, "Mix_LoadWAV_RW", mixer.LoadWAV_RW) && Bind(handle, "Mix_FreeChunk", mixer.FreeChunk) &&
-                       Bind(handle, "Mix_GroupAvailable", mixer.GroupAvailable) &&
-                       Bind(handle, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) && Bind(handle, "Mix_Volume", mixer.Volume) &&
-                       Bind(handle, "Mix_HaltChannel", mixer.HaltChannel) && Bind(handle, "Mix_Playing", mixer.Playing);
-    if (!bound) mixer.problem = SharedLibrary::MissingEntryPoint(kMixerLibraryName);
+    SharedLibrary library(kMixerLibraryName);
+    library.Bind("Mix_OpenAudio", mixer.OpenAudio)
+        .Bind("Mix_CloseAudio", mixer.CloseAudio)
+        .Bind("Mix_AllocateChannels", mixer.AllocateChannels)
+        .Bind("Mix_LoadWAV_RW", mixer.LoadWAV_RW)
+        .Bind("Mix_FreeChunk", mixer.FreeChunk)
+        .Bind("Mix_GroupAvailable", mixer.GroupAvailable)
+        .Bind("Mix_PlayChannelTimed", mixer.PlayChannelTimed)
+        .Bind("Mix_Volume", mixer.Volume)
+        .Bind("Mix_HaltChannel", mixer.HaltChannel)
+        .Bind("Mix_Playing", mixer.Playing);
+    mixer.problem = library.Problem();
     return mixer;
 }
 

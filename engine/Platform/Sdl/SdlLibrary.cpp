@@ -17,50 +17,44 @@ static_assert(std::is_same_v<decltype(SdlLibrary::GetWindowWMInfo), decltype(&SD
 constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";
 
 SdlLibrary Load() {
-    std::string problem;
-    void* handle = SharedLibrary::Open(kSdlLibraryName, problem);
-    if (!handle) throw std::runtime_error("cannot load SDL (" + problem + ")");
     SdlLibrary sdl;
-    bool bound = true;
-    const auto bind = [&](const char* name, auto& function) {
-        bound = bound && SharedLibrary::Bind(handle, name, function);
-    };
-    bind("SDL_Init", sdl.Init);
-    bind("SDL_Quit", sdl.Quit);
-    bind("SDL_InitSubSystem", sdl.InitSubSystem);
-    bind("SDL_QuitSubSystem", sdl.QuitSubSystem);
-    bind("SDL_WasInit", sdl.WasInit);
-    bind("SDL_GetError", sdl.GetError);
-    bind("SDL_getenv", sdl.getenv);
-    bind("SDL_setenv", sdl.setenv);
-    bind("SDL_PollEvent", sdl.PollEvent);
-    bind("SDL_RWFromConstMem", sdl.RWFromConstMem);
-    bind("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver);
-    bind("SDL_GetNumVideoDisplays", sdl.GetNumVideoDisplays);
-    bind("SDL_GetCurrentVideoDriver", sdl.GetCurrentVideoDriver);
-    bind("SDL_CreateWindow", sdl.CreateWindow);
-    bind("SDL_DestroyWindow", sdl.DestroyWindow);
-    bind("SDL_GetWindowID", sdl.GetWindowID);
-    bind("SDL_GetWindowFromID", sdl.GetWindowFromID);
-    bind("SDL_GetWindowSize", sdl.GetWindowSize);
-    bind("SDL_SetWindowSize", sdl.SetWindowSize);
-    bind("SDL_SetWindowTitle", sdl.SetWindowTitle);
-    bind("SDL_SetWindowGrab", sdl.SetWindowGrab);
-    bind("SDL_GetWindowWMInfo", sdl.GetWindowWMInfo);
-    bind("SDL_SetRelativeMouseMode", sdl.SetRelativeMouseMode);
-    bind("SDL_GL_SetAttribute", sdl.GL_SetAttribute);
-    bind("SDL_GL_CreateContext", sdl.GL_CreateContext);
-    bind("SDL_GL_DeleteContext", sdl.GL_DeleteContext);
-    bind("SDL_GL_MakeCurrent", sdl.GL_MakeCurrent);
-    bind("SDL_GL_GetCurrentContext", sdl.GL_GetCurrentContext);
-    bind("SDL_GL_SetSwapInterval", sdl.GL_SetSwapInterval);
-    bind("SDL_GL_GetDrawableSize", sdl.GL_GetDrawableSize);
-    bind("SDL_GL_SwapWindow", sdl.GL_SwapWindow);
-    bind("SDL_GameControllerOpen", sdl.GameControllerOpen);
-    bind("SDL_GameControllerClose", sdl.GameControllerClose);
-    bind("SDL_GameControllerGetType", sdl.GameControllerGetType);
-    bind("SDL_JoystickGetDeviceInstanceID", sdl.JoystickGetDeviceInstanceID);
-    if (!bound) throw std::runtime_error("cannot load SDL (" + SharedLibrary::MissingEntryPoint(kSdlLibraryName) + ")");
+    SharedLibrary library(kSdlLibraryName);
+    library.Bind("SDL_Init", sdl.Init)
+        .Bind("SDL_Quit", sdl.Quit)
+        .Bind("SDL_InitSubSystem", sdl.InitSubSystem)
+        .Bind("SDL_QuitSubSystem", sdl.QuitSubSystem)
+        .Bind("SDL_WasInit", sdl.WasInit)
+        .Bind("SDL_GetError", sdl.GetError)
+        .Bind("SDL_getenv", sdl.getenv)
+        .Bind("SDL_setenv", sdl.setenv)
+        .Bind("SDL_PollEvent", sdl.PollEvent)
+        .Bind("SDL_RWFromConstMem", sdl.RWFromConstMem)
+        .Bind("SDL_GetCurrentAudioDriver", sdl.GetCurrentAudioDriver)
+        .Bind("SDL_GetNumVideoDisplays", sdl.GetNumVideoDisplays)
+        .Bind("SDL_GetCurrentVideoDriver", sdl.GetCurrentVideoDriver)
+        .Bind("SDL_CreateWindow", sdl.CreateWindow)
+        .Bind("SDL_DestroyWindow", sdl.DestroyWindow)
+        .Bind("SDL_GetWindowID", sdl.GetWindowID)
+        .Bind("SDL_GetWindowFromID", sdl.GetWindowFromID)
+        .Bind("SDL_GetWindowSize", sdl.GetWindowSize)
+        .Bind("SDL_SetWindowSize", sdl.SetWindowSize)
+        .Bind("SDL_SetWindowTitle", sdl.SetWindowTitle)
+        .Bind("SDL_SetWindowGrab", sdl.SetWindowGrab)
+        .Bind("SDL_GetWindowWMInfo", sdl.GetWindowWMInfo)
+        .Bind("SDL_SetRelativeMouseMode", sdl.SetRelativeMouseMode)
+        .Bind("SDL_GL_SetAttribute", sdl.GL_SetAttribute)
+        .Bind("SDL_GL_CreateContext", sdl.GL_CreateContext)
+        .Bind("SDL_GL_DeleteContext", sdl.GL_DeleteContext)
+        .Bind("SDL_GL_MakeCurrent", sdl.GL_MakeCurrent)
+        .Bind("SDL_GL_GetCurrentContext", sdl.GL_GetCurrentContext)
+        .Bind("SDL_GL_SetSwapInterval", sdl.GL_SetSwapInterval)
+        .Bind("SDL_GL_GetDrawableSize", sdl.GL_GetDrawableSize)
+        .Bind("SDL_GL_SwapWindow", sdl.GL_SwapWindow)
+        .Bind("SDL_GameControllerOpen", sdl.GameControllerOpen)
+        .Bind("SDL_GameControllerClose", sdl.GameControllerClose)
+        .Bind("SDL_GameControllerGetType", sdl.GameControllerGetType)
+        .Bind("SDL_JoystickGetDeviceInstanceID", sdl.JoystickGetDeviceInstanceID);
+    if (!library.Problem().empty()) throw std::runtime_error("cannot load SDL (" + library.Problem() + ")");
     return sdl;
 }
 

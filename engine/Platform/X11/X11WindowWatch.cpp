@@ -25,14 +25,14 @@ struct Xlib {
 constexpr const char* kXlibName = "libX11.so.6";
 
 Xlib LoadXlib() {
-    using SharedLibrary::Bind;
     Xlib x;
-    void* handle = SharedLibrary::Open(kXlibName, x.problem);
-    if (!handle) return x;
-    const bool bound = Bind(handle, "XSetErrorHandler", x.SetErrorHandler) && Bind(handle, "XSync", x.Sync) &&
-                       Bind(handle, "XOpenDisplay", x.OpenDisplay) && Bind(handle, "XDestroyWindow", x.DestroyWindow) &&
-                       Bind(handle, "XCloseDisplay", x.CloseDisplay);
-    if (!bound) x.problem = SharedLibrary::MissingEntryPoint(kXlibName);
+    SharedLibrary library(kXlibName);
+    library.Bind("XSetErrorHandler", x.SetErrorHandler)
+        .Bind("XSync", x.Sync)
+        .Bind("XOpenDisplay", x.OpenDisplay)
+        .Bind("XDestroyWindow", x.DestroyWindow)
+        .Bind("XCloseDisplay", x.CloseDisplay);
+    x.problem = library.Problem();
     return x;
 }
 
