@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Gl/GlMeshLibrary.h"
@@ -15,20 +16,19 @@ namespace engine {
 
 namespace {
 
-// Contact shadows and rings lie on other surfaces and are pulled towards the eye by the same
-// polygon offset. The software driver builds triangle set-up code for each offset (and each set of
-// fragment inputs) it meets, so one offset with the same inputs costs one build at start.
-constexpr float kOnSurfaceOffsetFactor = -1.0f;
-constexpr float kOnSurfaceOffsetUnits = -2.0f;
-// Rings need twice the shadows' offset units not to flicker into the flat tops they lie on: the
-// rest is added in their vertex shader, as the window depth of two units of a 24-bit depth buffer.
-constexpr float kRingDepthLift = -4.0f / 16777215.0f;
+// Contact shadows and rings lie on other surfaces and are pulled towards the eye, as by
+// glPolygonOffset(-1, -2) on this driver (whose unit is two steps of the 24-bit depth buffer):
+// the factor times the face's depth slope, then a window depth added (see ShaderSources).
+constexpr glm::vec2 kShadowOffset{-1.0f, -4.0f / 16777215.0f};
+// Rings need twice the shadows' units not to flicker into the flat tops they lie on.
+constexpr glm::vec2 kRingOffset{-1.0f, -8.0f / 16777215.0f};
+constexpr glm::vec2 kNoOffset{0.0f, 0.0f};
 
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer()
     : _meshes(std::make_unique<GlMeshLibrary>()),
-      _shadow(std::make_unique<GlShader>(ShaderSources::kShadowVertex, ShaderSources::kShadowFragment)) {
+      _shadow(std::make_unique<GlShader>(ShaderSources::ShadowVertex().c_str(), ShaderSources::kShadowFragment)) {
     GLboolean doubleBuffered = GL_TRUE;
     glGetBooleanv(GL_DOUBLEBUFFER, &doubleBuffered);
     _doubleBuffered = doubleBuffered == GL_TRUE;
@@ -80,8 +80,6 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, 0, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(kOnSurfaceOffsetFactor, kOnSurfaceOffsetUnits);
         shadow.Use();
         SetShadowUniforms(shadow, view, settings);
         DrawBatches(list.Shadows(), nullptr, stats);
@@ -89,7 +87,6 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
             stats.triangles += _meshes->DrawOutlines(list.Outlines());
             ++stats.drawCalls;
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
         glDisable(GL_STENCIL_TEST);
     }
 
@@ -105,8 +102,9 @@ RenderStats GlSceneRenderer::Draw(const DrawList& list, const FrameView& view, c
 GlSceneRenderer::SurfacePrograms GlSceneRenderer::ProgramsFor(const FrameView& view, const RenderSettings& settings) {
     if (settings.unlit) {
         if (!_flat) {
-            _flat = std::make_unique<GlShader>(ShaderSources::kFlatVertex, ShaderSources::kFlatFragment);
-            _flatShadow = std::make_unique<GlShader>(ShaderSources::kShadowVertex, ShaderSources::kFlatShadowFragment);
+            _flat = std::make_unique<GlShader>(ShaderSources::FlatVertex().c_str(), ShaderSources::kFlatFragment);
+            _flatShadow =
+                std::make_unique<GlShader>(ShaderSources::ShadowVertex().c_str(), ShaderSources::kFlatShadowFragment);
         }
         _flat->Use();
         SetLitUniforms(*_flat, view, settings);
@@ -140,21 +138,14 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, const S
         }
         // Rings lie on the ground; pulling them towards the eye keeps them from flickering into it.
         const bool lift = programs && batch.mesh == PrimitiveMesh::Ring;
-        if (lift) {
-            glEnable(GL_POLYGON_OFFSET_FILL);
-            glPolygonOffset(kOnSurfaceOffsetFactor, kOnSurfaceOffsetUnits);
-            glUniform1f(current->Uniform("uDepthLift"), kRingDepthLift);
-        }
+        if (lift) glUniform2fv(current->Uniform("uOnSurfaceOffset"), 1, glm::value_ptr(kRingOffset));
         // Shadows drawn by their outline are drawn apart, after the batches.
         const std::uint32_t whole = batch.count - batch.outlined;
         if (whole > 0) {
             stats.triangles += _meshes->Draw(batch.mesh, batch.detail, batch.first, whole);
             ++stats.drawCalls;
         }
-        if (lift) {
-            glDisable(GL_POLYGON_OFFSET_FILL);
-            glUniform1f(current->Uniform("uDepthLift"), 0.0f);
-        }
+        if (lift) glUniform2fv(current->Uniform("uOnSurfaceOffset"), 1, glm::value_ptr(kNoOffset));
     }
 }
 
@@ -171,6 +162,7 @@ void GlSceneRenderer::SetLitUniforms(const GlShader& shader, const FrameView& vi
     glUniform3fv(shader.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
     glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
     glUniform3fv(shader.Uniform("uFogColor"), 1, glm::value_ptr(settings.fogColor));
+    SetOnSurfaceUniforms(shader, view, kNoOffset);
 }
 
 void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView& view,
@@ -180,6 +172,14 @@ void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView&
     glUniform3f(shader.Uniform("uShadowColor"), 0.0f, 0.0f, 0.0f);  // black
     glUniform3fv(shader.Uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
     glUniform3f(shader.Uniform("uFog"), settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f);
+    SetOnSurfaceUniforms(shader, view, kShadowOffset);
+}
+
+void GlSceneRenderer::SetOnSurfaceUniforms(const GlShader& shader, const FrameView& view, glm::vec2 offset) {
+    const glm::mat4 inverse = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(shader.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform2f(shader.Uniform("uViewportSize"), static_cast<float>(view.width), static_cast<float>(view.height));
+    glUniform2fv(shader.Uniform("uOnSurfaceOffset"), 1, glm::value_ptr(offset));
 }
 
 void GlSceneRenderer::PrepareOverlay(int width, int height) {
@@ -190,7 +190,6 @@ void GlSceneRenderer::PrepareOverlay(int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
     glFrontFace(GL_CCW);
     glDepthMask(GL_TRUE);
     glUseProgram(0);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/Render/FrameView.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/RenderStats.h"
@@ -46,6 +48,8 @@ private:
     void DrawBatches(const std::vector<DrawBatch>& batches, const SurfacePrograms* programs, RenderStats& stats);
     void SetLitUniforms(const GlShader& shader, const FrameView& view, const RenderSettings& settings);
     void SetShadowUniforms(const GlShader& shader, const FrameView& view, const RenderSettings& settings);
+    // What pulls faces lying on others towards the eye; `offset` as uOnSurfaceOffset.
+    void SetOnSurfaceUniforms(const GlShader& shader, const FrameView& view, glm::vec2 offset);
 
     std::unique_ptr<GlMeshLibrary> _meshes;
     // Lit programs by light count, per pixel then at the corners; each built when first needed.

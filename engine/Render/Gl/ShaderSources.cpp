@@ -6,6 +6,32 @@ namespace engine::ShaderSources {
 
 namespace {
 
+// What the surface vertex shaders share.
+//
+// The cofactor matrix is the normal matrix up to scale, and costs no inverse per vertex.
+//
+// OnSurfaceLift pulls a face that lies on another towards the eye, as glPolygonOffset(factor,
+// units) does: by `factor` times the face's steepest slope of window depth per pixel, plus a
+// constant. Done here instead, so that no triangle is drawn with an offset: the software driver
+// builds its triangle set-up code anew for each offset it meets, at several milliseconds on the
+// first frame. A flat face's depth is a plane in the window too, so its slope is the same at
+// every corner; the normal need not be of unit length.
+const char* const kSurfaceVertex = R"(
+vec3 WorldNormal(mat4 model, vec3 normal) {
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    return cofactor * normal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0);
+}
+uniform mat4 uInverseViewProjection;
+uniform vec2 uViewportSize;  // px
+uniform vec2 uOnSurfaceOffset;  // the factor, then what is added to the window depth; zero: none
+float OnSurfaceLift(vec3 world, vec3 normal) {
+    vec4 plane = vec4(normal, -dot(normal, world)) * uInverseViewProjection;  // in clip space
+    vec2 slope = abs(plane.xy) / (uViewportSize * max(abs(plane.z), 1e-30));
+    return uOnSurfaceOffset.x * max(slope.x, slope.y) + uOnSurfaceOffset.y;
+}
+)";
+
 // The lights, shared by both stages.
 const char* const kLighting = R"(
 uniform vec3 uAmbient;
@@ -24,7 +50,6 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform float uDepthLift;  // added to the window depth
 // Every program's fragment inputs have one shape, the shadows' and the UI's too (UiGlRenderer):
 // a vec2, a vec4 and two flat vec4s, each read whole (Unread below). The software driver builds
 // triangle set-up code for each shape it meets, at several milliseconds each on the first frame.
@@ -41,11 +66,7 @@ flat out vec4 vColor;
 flat out vec4 vSpare;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    // The cofactor matrix is the normal matrix up to scale, and costs no inverse per vertex.
-    mat3 m = mat3(aModel);
-    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
-    vec3 normal = cofactor * aNormal * handedness;
+    vec3 normal = WorldNormal(aModel, aNormal);
     vWorldXY = world.xy;
     vWorldZNormal = vec4(world.z, normal);
     vSpare = vec4(aPosition, 1.0 + aPosition.x);
@@ -55,7 +76,7 @@ void main() {
     vColor = aColor;
 #endif
     gl_Position = uViewProjection * world;
-    gl_Position.z += 2.0 * uDepthLift * gl_Position.w;
+    gl_Position.z += 2.0 * OnSurfaceLift(world.xyz, normal) * gl_Position.w;
 }
 )";
 
@@ -98,17 +119,7 @@ std::string LitSource(int lightCount, bool lightAtCorners, const char* body) {
     return source + kLighting + body;
 }
 
-}  // namespace
-
-std::string LitVertex(int lightCount, bool lightAtCorners) {
-    return LitSource(lightCount, lightAtCorners, kLitVertexBody);
-}
-
-std::string LitFragment(int lightCount, bool lightAtCorners) {
-    return LitSource(lightCount, lightAtCorners, kLitFragmentBody);
-}
-
-const char* const kShadowVertex = R"(#version 330 core
+const char* const kShadowVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 aModel;
 layout(location = 7) in vec4 aShadow;  // ground height, opacity
@@ -133,8 +144,41 @@ void main() {
     vShade = vec4(uShadowColor, aShadow.y);
     vSpare = vec4(world, ground);
     gl_Position = uViewProjection * vec4(onGround, 1.0);
+    gl_Position.z += 2.0 * OnSurfaceLift(onGround, vec3(0.0, 1.0, 0.0)) * gl_Position.w;
 }
 )";
+
+// The lift needs the face's plane, hence the normal.
+const char* const kFlatVertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = aColor;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
+    gl_Position.z += 2.0 * OnSurfaceLift(world.xyz, WorldNormal(aModel, aNormal)) * gl_Position.w;
+}
+)";
+
+std::string SurfaceVertex(const char* body) { return std::string("#version 330 core\n") + kSurfaceVertex + body; }
+
+}  // namespace
+
+std::string LitVertex(int lightCount, bool lightAtCorners) {
+    return LitSource(lightCount, lightAtCorners, (std::string(kSurfaceVertex) + kLitVertexBody).c_str());
+}
+
+std::string LitFragment(int lightCount, bool lightAtCorners) {
+    return LitSource(lightCount, lightAtCorners, kLitFragmentBody);
+}
+
+std::string ShadowVertex() { return SurfaceVertex(kShadowVertexBody); }
+
+std::string FlatVertex() { return SurfaceVertex(kFlatVertexBody); }
 
 const char* const kShadowFragment = R"(#version 330 core
 in vec2 vWorldXY;
@@ -149,20 +193,6 @@ void main() {
     vec3 world = vec3(vWorldXY, vWorldZNormal.x);
     float fog = uFog.z * clamp((distance(world, uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     oColor = vec4(vShade.rgb, vShade.a * (1.0 - fog)) * Unread();
-}
-)";
-
-const char* const kFlatVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in vec4 aColor;
-uniform mat4 uViewProjection;
-uniform float uDepthLift;
-out vec4 vColor;
-void main() {
-    vColor = aColor;
-    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
-    gl_Position.z += 2.0 * uDepthLift * gl_Position.w;
 }
 )";
 
