@@ -49,6 +49,7 @@ FrameView RenderSystem::MakeView(const Scene& scene, const Camera& camera, int w
     FrameView view;
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     view.viewProjection = camera.ProjectionMatrix(aspect) * camera.WorldToCameraMatrix();
+    view.inverseViewProjection = glm::inverse(view.viewProjection);
     view.cameraPosition = camera.transform().Position();
     view.background = camera.backgroundColor;
     view.width = width;

@@ -5,7 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/matrix.hpp>
 
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Gl/GlMeshLibrary.h"
@@ -176,8 +175,8 @@ void GlSceneRenderer::SetShadowUniforms(const GlShader& shader, const FrameView&
 }
 
 void GlSceneRenderer::SetOnSurfaceUniforms(const GlShader& shader, const FrameView& view, glm::vec2 offset) {
-    const glm::mat4 inverse = glm::inverse(view.viewProjection);
-    glUniformMatrix4fv(shader.Uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniformMatrix4fv(shader.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.inverseViewProjection));
     glUniform2f(shader.Uniform("uViewportSize"), static_cast<float>(view.width), static_cast<float>(view.height));
     glUniform2fv(shader.Uniform("uOnSurfaceOffset"), 1, glm::value_ptr(offset));
 }
