@@ -30,7 +30,9 @@ RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnRender(Engine& engine) {
     _stats = {};
-    if (!_gpu) return;
+    // A window destroyed under the game has no drawable left: the driver would draw into freed
+    // memory. The frame ends and the game quits (see SdlEventPump).
+    if (!_gpu || _window->Lost()) return;
     const int width = _window->DrawableWidth();
     const int height = _window->DrawableHeight();
     if (const Camera* camera = Camera::MainIn(engine.scene())) {
