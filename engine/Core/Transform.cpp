@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Mathf.h"
 
@@ -71,9 +69,11 @@ void Transform::Rotate(glm::vec3 eulerDegrees) { SetLocalRotation(_localRotation
 
 void Transform::Translate(glm::vec3 worldOffset) { SetPosition(Position() + worldOffset); }
 
+// Translation times rotation times scale, put together without multiplying the three matrices.
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
+    const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+    const glm::mat4 local(glm::vec4(rotation[0] * _localScale.x, 0.0f), glm::vec4(rotation[1] * _localScale.y, 0.0f),
+                          glm::vec4(rotation[2] * _localScale.z, 0.0f), glm::vec4(_localPosition, 1.0f));
     return _parent ? _parent->LocalToWorld() * local : local;
 }
 
