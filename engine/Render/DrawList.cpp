@@ -1,6 +1,7 @@
 #include "engine/Render/DrawList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/Core/GameObject.h"
@@ -70,6 +71,17 @@ void ConvexHull(const std::vector<glm::vec2>& points, std::vector<std::uint32_t>
         hull[k++] = i;
     }
     hull.resize(k > 1 ? k - 1 : k);  // the last point is the first
+}
+
+// How many renderers ahead of the one worked out their memory is asked for: the renderer's first
+// (the object's address is read from it), then its object with the transform.
+constexpr std::size_t kPrefetchRenderer = 8;
+constexpr std::size_t kPrefetchObject = 4;
+
+void Prefetch(const void* at, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    const char* const first = static_cast<const char*>(at);
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
 }
 
 // Longest of the model's axes: the unit mesh times this holds the drawn one.
@@ -142,7 +154,14 @@ void DrawList::Collect(const Scene& scene, const RenderSettings& settings, const
     _rendererCount = 0;
     _culledCount = 0;
 
-    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+    const std::vector<MeshRenderer*>& live = MeshRenderer::Live();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        // Renderers, their objects and their transforms lie apart on the heap, and between frames
+        // the driver's threads push them out of the cache: while this one is worked out, the
+        // renderers a few places on are asked for, and the objects of those nearer.
+        if (i + kPrefetchRenderer < live.size()) Prefetch(live[i + kPrefetchRenderer], sizeof(MeshRenderer));
+        if (i + kPrefetchObject < live.size()) Prefetch(&live[i + kPrefetchObject]->gameObject(), sizeof(GameObject));
+        const MeshRenderer* renderer = live[i];
         if (&renderer->gameObject().scene() != &scene || !renderer->IsLive()) continue;
         const glm::vec4 color = renderer->material.color;
         if (color.w <= 0.0f) continue;
