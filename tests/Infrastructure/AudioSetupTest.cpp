@@ -17,6 +17,7 @@
 #include "scenes/SceneData.h"
 #include "src/Infrastructure/AudioPooler.h"
 #include "tests/engine/Audio/AudioFixture.h"
+#include "tests/support/TestTempPath.h"
 
 namespace {
 
@@ -153,9 +154,7 @@ class AudioSetupPreparedTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _previous = SceneData::Directory();
-        _folder = std::filesystem::path(::testing::TempDir()) /
-                  ("korvell-prepared-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        _folder = engine::TestTempPath("korvell-prepared-");
         std::filesystem::create_directories(_folder / "audio");
         for (const char* recipe : {"audio/coin.json", "audio/jump.json"})
             std::filesystem::copy_file(_previous / recipe, _folder / recipe,

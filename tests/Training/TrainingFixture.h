@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,6 +35,7 @@
 #include "src/Infrastructure/AudioPooler.h"
 #include "src/Training/TrainingImpactForce.h"
 #include "src/UI/HUD.h"
+#include "tests/support/TestTempPath.h"
 
 namespace training::test {
 
@@ -157,9 +157,7 @@ protected:
 
 private:
     std::filesystem::path StorageFile() {
-        _file = std::filesystem::path(::testing::TempDir()) /
-                (std::string("korvell-training-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                 "-" + std::to_string(::getpid()) + ".sqlite");
+        _file = engine::TestTempPath("korvell-training-", ".sqlite");
         std::filesystem::remove(_file);
         return _file;
     }

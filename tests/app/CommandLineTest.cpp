@@ -13,6 +13,7 @@
 
 #include "engine/Storage/InstanceLock.h"
 #include "engine/Storage/Preferences.h"
+#include "tests/support/TestTempPath.h"
 
 // The game's program as a player starts it: what it says and how it ends.
 namespace {
@@ -41,9 +42,7 @@ Outcome RunKorvell(const std::string& arguments, const std::string& environment 
 class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("korvell-cli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                  std::to_string(::getpid()));
+        folder = engine::TestTempPath("korvell-cli-");
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

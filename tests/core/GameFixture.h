@@ -16,15 +16,14 @@
 #include "scenes/Systems.h"
 #include "src/core/EntryPoint.h"
 #include "src/core/GameManager.h"
+#include "tests/support/TestTempPath.h"
 
 // A run of the game over a storage file that outlives the run, so a test can start a new run
 // and see what the last one stored.
 class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _file = std::filesystem::path(::testing::TempDir()) /
-                (std::string("korvell-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                 std::to_string(::getpid()) + ".sqlite");
+        _file = engine::TestTempPath("korvell-", ".sqlite");
         std::filesystem::remove(_file);
         engine::Platform::SetMobile(false);
         engine::Platform::SetSystemLanguage(engine::SystemLanguage::English);

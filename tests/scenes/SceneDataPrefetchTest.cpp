@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scenes/SceneData.h"
+#include "tests/support/TestTempPath.h"
 
 // Scene data parsed on a worker at start reads as the same documents, and fails the same way,
 // as data read when the scene asks for it.
@@ -19,9 +19,7 @@ class SceneDataPrefetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _previous = SceneData::Directory();
-        _folder = fs::path(::testing::TempDir()) /
-                  ("korvell-prefetch-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                   "-" + std::to_string(::getpid()));
+        _folder = engine::TestTempPath("korvell-prefetch-");
         fs::remove_all(_folder);
         Write("ads.json", R"({"fill": 0.5, "_note": "top level"})");
         Write("ui/Hud.json", R"({"kind": "canvas", "children": [{"kind": "text", "text": "Hi \u00e9"}]})");

@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/Audio/Synth.h"
 #include "engine/Audio/SynthCache.h"
+#include "tests/support/TestTempPath.h"
 
 namespace engine {
 namespace {
@@ -24,9 +24,7 @@ SynthRecipe Chirp(float hz) {
 
 class SynthCacheTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("korvell-synthcache-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = TestTempPath("korvell-synthcache-");
     void SetUp() override { std::filesystem::remove_all(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

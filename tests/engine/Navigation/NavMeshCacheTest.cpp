@@ -4,6 +4,7 @@
 #include "engine/Platform/CachePath.h"
 #include "engine/Navigation/Recast/RecastNavWorld.h"
 #include "tests/engine/Navigation/NavigationFixture.h"
+#include "tests/support/TestTempPath.h"
 
 namespace engine::test {
 namespace {
@@ -11,9 +12,7 @@ namespace {
 // A navigation test whose bakes go through a cache folder of its own.
 class NavMeshCacheTest : public NavigationTest {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("korvell-navcache-" + std::to_string(::getpid()) + "-" +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder = TestTempPath("korvell-navcache-");
 
     void SetUp() override {
         std::filesystem::remove_all(folder);

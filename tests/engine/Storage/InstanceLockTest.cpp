@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+
+#include "tests/support/TestTempPath.h"
 
 namespace engine {
 namespace {
@@ -13,8 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Folder() {
-    return fs::temp_directory_path() / ("korvell-lock-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    return TestTempPath("korvell-lock-");
 }
 
 TEST(InstanceLockTest, OneHolderPerFolderUntilItLetsGo) {

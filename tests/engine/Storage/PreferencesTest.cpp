@@ -1,6 +1,7 @@
 #include "engine/Storage/Preferences.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestTempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 class PreferencesTest : public testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        _directory = fs::temp_directory_path() /
-                     ("korvell-prefs-" + std::to_string(::getpid()) + "-" + test->name());
+        _directory = TestTempPath("korvell-prefs-");
         fs::remove_all(_directory);
         fs::create_directories(_directory);
     }

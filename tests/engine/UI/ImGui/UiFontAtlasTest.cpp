@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "engine/Platform/CachePath.h"
 #include "engine/UI/ImGui/UiFontAtlas.h"
 #include "engine/UI/ImGui/UiRenderer.h"
+#include "tests/support/TestTempPath.h"
 
 namespace engine {
 namespace {
@@ -79,8 +79,7 @@ void ExpectSameAtlas(const ImFontAtlas& a, const ImFontAtlas& b) {
 
 class UiFontAtlasTest : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("korvell-fontatlas-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path folder = TestTempPath("korvell-fontatlas-");
     void SetUp() override {
         fs::remove_all(folder);
         if (!fs::exists(kSans) || !fs::exists(kBold)) GTEST_SKIP() << "the DejaVu fonts are not installed";
